@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the release tree and plays: a window where a display exists, the headless runner otherwise.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/release/app/desktop/survivor ]; then
+  exec build/release/app/desktop/survivor "$@"
+fi
+exec build/release/app/headless/survivor-headless "$@"
