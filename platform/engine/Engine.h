@@ -1,0 +1,21 @@
+// The engine layer: scene objects and components, transforms, time, routines, resources and
+// templates, preferences, input, random numbers and the frame loop. Include this first.
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Component.h"
+#include "engine/Curve.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
