@@ -1,0 +1,23 @@
+// Ordered lists of systems: each Run runs them in the order they were added, then deletes the
+// list's one-frame component types from every entity.
+#include "ecs/SystemList.h"
+
+namespace ecs {
+
+void SystemList::Init() {
+    while (initialised_ < systems_.size()) {
+        systems_[initialised_++]->Init();
+    }
+}
+
+void SystemList::Run() {
+    Init();
+    for (const std::unique_ptr<System>& system : systems_) {
+        system->Run();
+    }
+    for (const std::uint32_t id : oneFrame_) {
+        world_.DelAll(id);
+    }
+}
+
+}  // namespace ecs

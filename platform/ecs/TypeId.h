@@ -1,0 +1,19 @@
+// Dense numbers for component types, handed out on first use, so pools and filters are
+// found by array index instead of by name or hash.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace ecs::detail {
+
+std::uint32_t NextTypeId();
+
+template <class T>
+std::uint32_t TypeId() {
+    static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "use the bare component type");
+    static const std::uint32_t id = NextTypeId();
+    return id;
+}
+
+}  // namespace ecs::detail
