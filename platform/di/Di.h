@@ -1,5 +1,6 @@
 // Public face of the dependency-injection container: include this first.
-// Bindings, installers, Lazy references, lifecycle contracts and typed injection.
+// Bindings, installers, Lazy references, lifecycle contracts and typed injection;
+// "di/EngineBridge.h" adds templates and scenes (it needs the engine).
 #pragma once
 
 #include "di/Container.h"
