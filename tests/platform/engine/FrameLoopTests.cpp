@@ -51,8 +51,8 @@ TEST(FrameLoop, OnlyComponentsThatOverrideAFrameCallbackJoinItsList) {
 }
 
 TEST(FrameLoop, LifecycleOrderAcrossActivationAndDestruction) {
+    std::vector<std::string> log;  // outlives the runtime, whose teardown still reports
     engine::Runtime runtime;
-    std::vector<std::string> log;
     auto& object = engine::CreateObject("o");
     object.SetActive(false);
     auto& c = object.AddComponent<Counter>();
@@ -67,8 +67,8 @@ TEST(FrameLoop, LifecycleOrderAcrossActivationAndDestruction) {
 }
 
 TEST(FrameLoop, CreationRunsOnFirstActivationBeforeEnable) {
+    std::vector<std::string> log;  // outlives the runtime, whose teardown still reports
     engine::Runtime runtime;
-    std::vector<std::string> log;
     auto& parent = engine::CreateObject("parent");
     parent.SetActive(false);
     auto& child = engine::CreateObject("child", &parent.transform());

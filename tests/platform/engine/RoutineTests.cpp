@@ -10,10 +10,10 @@ namespace {
 struct Host : engine::Component {};
 
 struct RoutineTest : ::testing::Test {
+    std::vector<std::string> log;
     engine::Runtime runtime;
     engine::SceneObject& object = engine::CreateObject("host");
     Host& host = object.AddComponent<Host>();
-    std::vector<std::string> log;
 
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) runtime.Frame(dt);
