@@ -127,8 +127,11 @@ TEST(ErrorTest, FailedResolutionLeavesTheContainerUsable) {
   container.Bind<NeedsMissing>();
   container.Bind<Joystick>();
   container.Build();
-  EXPECT_THROW(container.Resolve<Top>(), di::ResolveError);
-  EXPECT_THROW(container.Resolve<Top>(), di::ResolveError);  // still missing, not a false cycle
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::string message = MessageOf([&] { container.Resolve<Top>(); });
+    EXPECT_NE(message.find("no binding for '(anonymous namespace)::Missing'"), std::string::npos)
+        << "attempt " << attempt << ": " << message;  // still missing, not a false cycle
+  }
   container.Resolve<Joystick>();
 }
 

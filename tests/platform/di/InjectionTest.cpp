@@ -138,6 +138,10 @@ class Healer : public Buddy {
   void Construct(Stats&) { Record("Healer.Construct"); }
 };
 class Shield : public Buddy {};
+class Quiet : public Buddy {
+ public:
+  using InjectBase = Buddy;  // no Construct of its own
+};
 class BigHealer : public Healer {};
 class Medic : public Healer {
  public:
@@ -159,11 +163,13 @@ TEST_F(InjectionTest, BaseChainRunsEveryConstructOnceBaseFirst) {
   Shield shield;
   BigHealer bigHealer;
   Medic medic;
+  Quiet quiet;
   const std::vector<Case> cases = {
       {[&] { container.Inject(healer); }, {"Buddy.Construct", "Healer.Construct"}},
       {[&] { container.Inject(shield); }, {"Buddy.Construct"}},
       {[&] { container.Inject(bigHealer); }, {"Buddy.Construct", "Healer.Construct"}},
       {[&] { container.Inject(medic); }, {"Buddy.Construct", "Medic.Construct"}},
+      {[&] { container.Inject(quiet); }, {"Buddy.Construct"}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Events().clear();
