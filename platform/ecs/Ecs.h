@@ -3,6 +3,7 @@
 //
 //   struct Health { float value; };
 //   struct Stunned {};                                   // a flag: an empty type
+//   struct HitRequest { float damage; };                 // lives for one run of a list
 //
 //   ecs::World world;
 //   ecs::Entity e = world.NewEntity();
@@ -23,7 +24,7 @@
 //
 //   ecs::SystemList frame(world);
 //   frame.Add<Regen>(world);
-//   frame.MarkOneFrame<DamageRequest>();                // deleted after every frame.Run()
+//   frame.MarkOneFrame<HitRequest>();                   // deleted after every frame.Run()
 //   frame.Init();
 //   frame.Run();
 //
@@ -36,9 +37,10 @@
 //   destroyed with their entity. A reference from Get stays valid until that component is
 //   deleted or its entity destroyed. Component destructors must not change the world.
 // - Structural changes may happen anywhere, also inside loops and deep callbacks from a visit.
-//   Filters other than the one being iterated change at once; a loop visits the entities its
-//   filter held when the loop began, skipping each one that is dead or no longer matches when
-//   its turn comes, and entities that join during the loop wait for the next loop (see Filter).
+//   Filter membership (Count, IsEmpty, First, Contains) changes at once. A loop visits the
+//   entities its filter held when the loop began, skipping each one that is dead or no longer
+//   matches when its turn comes; entities that join during the loop wait for the next loop.
+//   Nested loops over one filter are fine. Order is the order of joining (see Filter).
 // - Nothing allocates per visited entity; a pass over unchanged capacity allocates nothing.
 // - One thread.
 #pragma once

@@ -2,6 +2,7 @@
 // one, kept up to date by the world and iterated through per-loop snapshots.
 #include "ecs/Filter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ecs {
@@ -13,11 +14,6 @@ Filter::Filter(std::vector<std::uint32_t> includeIds, std::vector<std::uint32_t>
       excludeIds_(std::move(excludeIds)),
       include_(std::move(include)),
       exclude_(std::move(exclude)) {}
-
-Entity Filter::First() {
-    Compact();
-    return dense_.empty() ? Entity{} : dense_.front();
-}
 
 bool Filter::Matches(std::uint32_t index) const {
     for (const detail::PoolBase* pool : include_) {
@@ -60,15 +56,20 @@ void Filter::Erase(std::uint32_t index) {
     const std::uint32_t pos = sparse_[index];
     sparse_[index] = detail::kNone;
     --count_;
+    ++removals_;
     if (pos + 1 == dense_.size()) {
         dense_.pop_back();
         while (!dense_.empty() && dense_.back().generation == 0) {
             dense_.pop_back();
             --holes_;
         }
+        head_ = std::min(head_, dense_.size());
     } else {
         dense_[pos] = Entity{};
         ++holes_;
+        while (head_ < dense_.size() && dense_[head_].generation == 0) {
+            ++head_;
+        }
     }
 }
 
@@ -85,6 +86,7 @@ void Filter::Compact() {
     }
     dense_.resize(write);
     holes_ = 0;
+    head_ = 0;
 }
 
 std::uint32_t Filter::TakeSnapshot() {

@@ -38,7 +38,7 @@ public:
         return pos != detail::kNone && dense_[pos] == entity;
     }
     // The first entity in filter order, or Entity{} when empty.
-    Entity First();
+    Entity First() const { return head_ < dense_.size() ? dense_[head_] : Entity{}; }
 
     Iterator begin();
     End end() const { return {}; }
@@ -75,6 +75,8 @@ private:
     std::vector<std::uint32_t> sparse_;  // entity index -> position in dense_
     std::size_t count_ = 0;
     std::size_t holes_ = 0;
+    std::size_t head_ = 0;  // every entry before it is a hole
+    std::uint64_t removals_ = 0;
 
     std::vector<std::unique_ptr<std::vector<Entity>>> snapshots_;
     std::vector<std::uint32_t> freeSnapshots_;
@@ -99,14 +101,19 @@ public:
 private:
     friend class Filter;
 
-    explicit Iterator(Filter& filter) : filter_(&filter), buffer_(filter.TakeSnapshot()) {
+    explicit Iterator(Filter& filter)
+        : filter_(&filter), buffer_(filter.TakeSnapshot()), removals_(filter.removals_) {
         const std::vector<Entity>& snapshot = *filter.snapshots_[buffer_];
         data_ = snapshot.data();
         size_ = snapshot.size();
         SkipGone();
     }
 
+    // Until the filter loses a member, every snapshot entry is still a member.
     void SkipGone() {
+        if (filter_->removals_ == removals_) [[likely]] {
+            return;
+        }
         while (pos_ < size_ && !filter_->Contains(data_[pos_])) {
             ++pos_;
         }
@@ -114,6 +121,7 @@ private:
 
     Filter* filter_;
     std::uint32_t buffer_;
+    std::uint64_t removals_;
     const Entity* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t pos_ = 0;

@@ -28,6 +28,9 @@ inline constexpr bool kFlag = std::is_empty_v<T> && std::is_trivially_default_co
 
 // The type-independent half: membership by entity index, and slot bookkeeping. Filters test
 // membership through it without knowing the type.
+//
+// The world keeps the per-index arrays as long as its own entity slots, so any index of a
+// live entity is in range without a check.
 class PoolBase {
 public:
     explicit PoolBase(std::uint32_t typeId) : typeId_(typeId) {}
@@ -38,11 +41,15 @@ public:
     std::uint32_t TypeId() const { return typeId_; }
     std::uint32_t Count() const { return count_; }
 
-    bool Has(std::uint32_t index) const {
-        return index < sparse_.size() && sparse_[index] != kNone;
-    }
-    std::uint32_t SlotOf(std::uint32_t index) const {
-        return index < sparse_.size() ? sparse_[index] : kNone;
+    // The component's address, or nullptr; the fast path of every lookup.
+    void* Find(std::uint32_t index) const { return values_[index]; }
+    bool Has(std::uint32_t index) const { return values_[index] != nullptr; }
+
+    void Grow(std::size_t indices) {
+        if (indices > values_.size()) {
+            values_.resize(indices, nullptr);
+            slots_.resize(indices, kNone);
+        }
     }
 
     // Slots in order; OwnerOf gives kNone for a free slot.
@@ -51,8 +58,9 @@ public:
 
     // Destroys the component of entity `index`, which must have one.
     void Remove(std::uint32_t index) {
-        const std::uint32_t slot = sparse_[index];
-        sparse_[index] = kNone;
+        const std::uint32_t slot = slots_[index];
+        values_[index] = nullptr;
+        slots_[index] = kNone;
         owners_[slot] = kNone;
         --count_;
         DestroySlot(slot);
@@ -66,18 +74,16 @@ protected:
         return free_.empty() ? static_cast<std::uint32_t>(owners_.size()) : free_.back();
     }
 
-    // Records that entity `index` now owns `slot` (which came from NextSlot).
-    void Commit(std::uint32_t slot, std::uint32_t index) {
+    // Records that entity `index` now owns `slot` (which came from NextSlot), held at `value`.
+    void Commit(std::uint32_t slot, std::uint32_t index, void* value) {
         if (!free_.empty() && free_.back() == slot) {
             free_.pop_back();
         } else {
             owners_.push_back(kNone);
         }
         owners_[slot] = index;
-        if (index >= sparse_.size()) {
-            sparse_.resize(index + 1, kNone);
-        }
-        sparse_[index] = slot;
+        values_[index] = value;
+        slots_[index] = slot;
         ++count_;
     }
 
@@ -86,7 +92,8 @@ protected:
 private:
     std::uint32_t typeId_;
     std::uint32_t count_ = 0;
-    std::vector<std::uint32_t> sparse_;  // entity index -> slot
+    std::vector<void*> values_;          // entity index -> component
+    std::vector<std::uint32_t> slots_;   // entity index -> slot
     std::vector<std::uint32_t> owners_;  // slot -> entity index
     std::vector<std::uint32_t> free_;
 };
@@ -110,26 +117,18 @@ public:
         }
     }
 
-    T& At(std::uint32_t slot) {
-        if constexpr (kFlag<T>) {
-            return flag_;
-        } else {
-            return *Address(slot);
-        }
-    }
-
     // Adds a value-initialised component for entity `index`, which must have none.
     T& Add(std::uint32_t index) {
         const std::uint32_t slot = NextSlot();
         if constexpr (kFlag<T>) {
-            Commit(slot, index);
+            Commit(slot, index, &flag_);
             return flag_;
         } else {
             if ((slot >> kPageShift) >= pages_.size()) {
                 pages_.push_back(std::allocator<T>().allocate(kPageSize));
             }
             T* value = std::construct_at(Address(slot));
-            Commit(slot, index);
+            Commit(slot, index, value);
             return *value;
         }
     }

@@ -12,8 +12,9 @@ void SystemList::Init() {
 
 void SystemList::Run() {
     Init();
-    for (const std::unique_ptr<System>& system : systems_) {
-        system->Run();
+    // By index: a system may add another while the list runs.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->Run();
     }
     for (const std::uint32_t id : oneFrame_) {
         world_.DelAll(id);

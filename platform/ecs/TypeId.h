@@ -7,6 +7,9 @@
 
 namespace ecs::detail {
 
+// Component types a process may use; the next one is refused with std::length_error.
+inline constexpr std::uint32_t kMaxTypes = 1024;
+
 std::uint32_t NextTypeId();
 
 template <class T>

@@ -12,7 +12,9 @@ World::World() = default;
 // Filters go first: they point into the pools.
 World::~World() {
     filters_.clear();
-    pools_.clear();
+    for (std::unique_ptr<detail::PoolBase>& pool : pools_) {
+        pool.reset();
+    }
 }
 
 Entity World::NewEntity() {
@@ -20,12 +22,21 @@ Entity World::NewEntity() {
     if (freeIndices_.empty()) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        ++slotCount_;
+        if (slots_.size() > poolIndices_) {
+            poolIndices_ = std::max<std::size_t>(64, poolIndices_ * 2);
+            for (std::uint32_t id = 0; id < poolsEnd_; ++id) {
+                if (pools_[id] != nullptr) {
+                    pools_[id]->Grow(poolIndices_);
+                }
+            }
+        }
     } else {
         index = freeIndices_.back();
         freeIndices_.pop_back();
     }
     Slot& slot = slots_[index];
-    slot.alive = true;
+    ++slot.generation;
     slot.components = 0;
     ++alive_;
     return Entity{index, slot.generation};
@@ -35,7 +46,7 @@ void World::DestroyEntity(Entity entity) {
     if (!IsAlive(entity)) {
         return;
     }
-    for (std::size_t id = 0; id < pools_.size() && slots_[entity.index].components > 0; ++id) {
+    for (std::uint32_t id = 0; id < poolsEnd_ && slots_[entity.index].components > 0; ++id) {
         detail::PoolBase* pool = pools_[id].get();
         if (pool != nullptr && pool->Has(entity.index)) {
             pool->Remove(entity.index);
@@ -48,10 +59,11 @@ void World::DestroyEntity(Entity entity) {
 
 void World::AddPool(std::unique_ptr<detail::PoolBase> pool) {
     const std::uint32_t id = pool->TypeId();
-    if (id >= pools_.size()) {
-        pools_.resize(id + 1);
-        filtersByType_.resize(id + 1);
+    if (id >= poolsEnd_) {
+        poolsEnd_ = id + 1;
+        filtersByType_.resize(poolsEnd_);
     }
+    pool->Grow(poolIndices_);
     pools_[id] = std::move(pool);
 }
 
@@ -77,12 +89,7 @@ void World::UpdateFilters(std::uint32_t typeId, std::uint32_t index) {
 }
 
 void World::Release(std::uint32_t index) {
-    Slot& slot = slots_[index];
-    slot.alive = false;
-    // Generation 0 is reserved for Entity{}.
-    if (++slot.generation == 0) {
-        slot.generation = 1;
-    }
+    ++slots_[index].generation;
     freeIndices_.push_back(index);
     --alive_;
 }
@@ -126,7 +133,7 @@ ecs::Filter& World::FilterFor(std::span<const std::uint32_t> include,
                                                         std::move(includePools),
                                                         std::move(excludePools)));
     for (std::uint32_t index = 0; index < slots_.size(); ++index) {
-        if (slots_[index].alive && filter->Matches(index)) {
+        if ((slots_[index].generation & 1) != 0 && filter->Matches(index)) {
             filter->Insert(Entity{index, slots_[index].generation});
         }
     }

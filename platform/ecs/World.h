@@ -43,8 +43,7 @@ public:
     // Removes every component; the handle and all its copies read as dead afterwards.
     void DestroyEntity(Entity entity);
     bool IsAlive(Entity entity) const {
-        return entity.index < slots_.size() && slots_[entity.index].alive &&
-               slots_[entity.index].generation == entity.generation;
+        return entity.index < slotCount_ && slots_[entity.index].generation == entity.generation;
     }
     std::size_t EntityCount() const { return alive_; }
 
@@ -52,10 +51,10 @@ public:
     // a throwaway value that belongs to nobody. The reference stays valid until this
     // component is deleted or its entity destroyed: components never move.
     template <class T>
-    T& Get(Entity entity);
+    [[gnu::always_inline]] T& Get(Entity entity);
 
     template <class T>
-    bool Has(Entity entity) const;
+    [[gnu::always_inline]] bool Has(Entity entity) const;
 
     // Deletes the component if present; the entity ends when it was the last one.
     template <class T>
@@ -72,16 +71,19 @@ public:
 private:
     friend class SystemList;
 
+    // The generation steps on every birth and every death: odd while alive, even while free.
+    // Handles always carry an odd one, so a handle matches only the life it was made for.
     struct Slot {
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;
         std::uint32_t components = 0;
-        bool alive = false;
     };
 
     template <class T>
     detail::Pool<T>& PoolOf();
+    template <class T>
+    [[gnu::noinline]] T& GetSlow(std::uint32_t index, std::uint32_t generation);
     detail::PoolBase* FindPool(std::uint32_t typeId) const {
-        return typeId < pools_.size() ? pools_[typeId].get() : nullptr;
+        return pools_[typeId].get();
     }
     void AddPool(std::unique_ptr<detail::PoolBase> pool);
 
@@ -98,10 +100,14 @@ private:
                            std::span<const std::uint32_t> exclude);
 
     std::vector<Slot> slots_;
+    std::uint32_t slotCount_ = 0;  // slots_.size(), kept at hand for IsAlive
+    std::size_t poolIndices_ = 0;  // how many entity indices every pool has room for
     std::vector<std::uint32_t> freeIndices_;
     std::size_t alive_ = 0;
-    std::vector<std::unique_ptr<detail::PoolBase>> pools_;      // by type id
-    std::vector<std::vector<ecs::Filter*>> filtersByType_;       // by type id
+    // By type id. A fixed table keeps the lookup of a visit free of bounds checks.
+    std::array<std::unique_ptr<detail::PoolBase>, detail::kMaxTypes> pools_;
+    std::uint32_t poolsEnd_ = 0;  // above the highest type id with a pool
+    std::vector<std::vector<ecs::Filter*>> filtersByType_;  // by type id
     std::vector<std::unique_ptr<ecs::Filter>> filters_;
 };
 
@@ -110,20 +116,36 @@ detail::Pool<T>& World::PoolOf() {
     static_assert(detail::kComponent<T>,
                   "a component is a non-const object type that can be value-initialised");
     const std::uint32_t id = detail::TypeId<T>();
-    if (id >= pools_.size() || !pools_[id]) {
+    if (!pools_[id]) {
         AddPool(std::make_unique<detail::Pool<T>>(id));
     }
     return static_cast<detail::Pool<T>&>(*pools_[id]);
 }
 
 template <class T>
-T& World::Get(Entity entity) {
+inline T& World::Get(Entity entity) {
+    static_assert(detail::kComponent<T>,
+                  "a component is a non-const object type that can be value-initialised");
+    // The path of a visit, small enough to inline; everything else is out of line.
+    if (const detail::PoolBase* pool = FindPool(detail::TypeId<T>());
+        pool != nullptr && IsAlive(entity)) [[likely]] {
+        if (void* value = pool->Find(entity.index)) [[likely]] {
+            return *static_cast<T*>(value);
+        }
+    }
+    return GetSlow<T>(entity.index, entity.generation);
+}
+
+// Takes the handle apart so the inlined caller need not build it in memory.
+template <class T>
+T& World::GetSlow(std::uint32_t index, std::uint32_t generation) {
+    const Entity entity{index, generation};
     detail::Pool<T>& pool = PoolOf<T>();
     if (!IsAlive(entity)) {
         return pool.Scratch();
     }
-    if (const std::uint32_t slot = pool.SlotOf(entity.index); slot != detail::kNone) {
-        return pool.At(slot);
+    if (void* value = pool.Find(entity.index)) {
+        return *static_cast<T*>(value);
     }
     T& value = pool.Add(entity.index);
     Added(pool.TypeId(), entity.index);
@@ -131,7 +153,7 @@ T& World::Get(Entity entity) {
 }
 
 template <class T>
-bool World::Has(Entity entity) const {
+inline bool World::Has(Entity entity) const {
     static_assert(detail::kComponent<T>,
                   "a component is a non-const object type that can be value-initialised");
     const detail::PoolBase* pool = FindPool(detail::TypeId<T>());

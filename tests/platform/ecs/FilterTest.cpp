@@ -169,13 +169,14 @@ TEST(EcsFilter, AgreesWithAModelUnderRandomChanges) {
             case 4: world.Del<B>(e); break;
             case 5: world.Del<C>(e); break;
             case 6: world.DestroyEntity(e); break;
-            case 7: (void)f.First(); break;
+            case 7: (void)Visit(f); break;
         }
         reconcile(e);
         if (!world.IsAlive(e)) {
             entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(pick));
         }
         ASSERT_EQ(f.Count(), model.size()) << "step " << step;
+        ASSERT_EQ(f.First(), model.empty() ? ecs::Entity{} : model.front()) << "step " << step;
         if (step % 7 == 0) {
             ASSERT_EQ(Visit(f), model) << "step " << step;
         }
