@@ -1,0 +1,25 @@
+// Every hero variant in the order the hero choice shows them; saved progress is reconciled
+// against this list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
+#include "engine/Fields.h"
+
+namespace Infrastructure::StaticData {
+
+class PlayerVariantsOrder {
+public:
+    std::vector<engine::AssetRef<PlayerVariant>> PlayerVariants;
+
+    void VisitFields(engine::FieldReader& f);
+    // Saved progress falls back to the first variant marked default, so one must exist.
+    void OnLoaded();
+
+private:
+    std::string _file;
+};
+
+}  // namespace Infrastructure::StaticData

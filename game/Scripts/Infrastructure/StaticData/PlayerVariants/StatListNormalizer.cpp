@@ -1,0 +1,66 @@
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/StatListNormalizer.h"
+
+#include <algorithm>
+
+#include "Scripts/Infrastructure/StaticData/SafeMath.h"
+
+namespace Infrastructure::StaticData {
+namespace {
+
+template <class C>
+void KeepFirstOfEachKind(std::vector<C>& list) {
+    std::vector<C> kept;
+    kept.reserve(list.size());
+    for (auto& entry : list) {
+        const bool seen = std::any_of(kept.begin(), kept.end(),
+                                      [&](const C& k) { return k.UpgradeType == entry.UpgradeType; });
+        if (!seen) kept.push_back(std::move(entry));
+    }
+    list = std::move(kept);
+}
+
+template <class C>
+void SortByKind(std::vector<C>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const C& a, const C& b) { return a.UpgradeType < b.UpgradeType; });
+}
+
+template <class C>
+bool HasKind(const std::vector<C>& list, UpgradeType type) {
+    return std::any_of(list.begin(), list.end(), [&](const C& c) { return c.UpgradeType == type; });
+}
+
+}  // namespace
+
+void NormalizeStatLists(std::vector<UpgradeFloatContainer>& floats, std::vector<UpgradeIntContainer>& ints,
+                        const UpgradeTypeComparator& registry) {
+    auto unknown = [&](UpgradeType t) { return registry.Find(t) == nullptr; };
+    std::erase_if(floats, [&](const auto& c) { return unknown(c.UpgradeType); });
+    std::erase_if(ints, [&](const auto& c) { return unknown(c.UpgradeType); });
+
+    auto typeOf = [&](UpgradeType t) { return registry.Find(t)->DataType; };
+    std::vector<UpgradeIntContainer> toInts;
+    std::vector<UpgradeFloatContainer> toFloats;
+    for (auto& c : floats)
+        if (typeOf(c.UpgradeType) == DataType::Int) toInts.push_back({c.UpgradeType, TruncateToInt(c.Value), ""});
+    for (auto& c : ints)
+        if (typeOf(c.UpgradeType) == DataType::Float)
+            toFloats.push_back({c.UpgradeType, static_cast<float>(c.Value), "", ShowType::FromBaseValue});
+    std::erase_if(floats, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Int; });
+    std::erase_if(ints, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Float; });
+    // Moved entries go last, so an entry already in the right list stays the first of its kind.
+    floats.insert(floats.end(), toFloats.begin(), toFloats.end());
+    ints.insert(ints.end(), toInts.begin(), toInts.end());
+
+    for (auto& row : registry.UpgradeTypes) {
+        if (row.DataType == DataType::Float && !HasKind(floats, row.UpgradeType))
+            floats.push_back({row.UpgradeType, 0.f, "", ShowType::FromBaseValue});
+        if (row.DataType == DataType::Int && !HasKind(ints, row.UpgradeType)) ints.push_back({row.UpgradeType, 0, ""});
+    }
+
+    KeepFirstOfEachKind(floats);
+    KeepFirstOfEachKind(ints);
+    SortByKind(floats);
+    SortByKind(ints);
+}
+
+}  // namespace Infrastructure::StaticData
