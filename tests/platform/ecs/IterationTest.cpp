@@ -240,6 +240,29 @@ TEST_F(EcsIteration, LoopsLeftEarlyGiveTheirSnapshotBack) {
     EXPECT_EQ(outer, (Entities{e_[0], e_[1], e_[2], e_[3]}));
 }
 
+// The first stun of a run may be the first use of its type: a pool and a filter are made
+// mid-loop.
+struct FirstUse {
+    float duration;
+};
+struct FirstUseFlag {};
+
+TEST_F(EcsIteration, TypesAndFiltersMadeInsideALoop) {
+    Entities seen;
+    for (const ecs::Entity e : filter) {
+        seen.push_back(e);
+        if (e == e_[1]) {
+            world.Get<FirstUse>(e_[3]).duration = 2;
+            ecs::Filter& made = world.Filter<ecs::Inc<FirstUse>, ecs::Exc<FirstUseFlag>>();
+            EXPECT_EQ(made.First(), e_[3]);
+            world.Get<FirstUseFlag>(e_[3]);
+            EXPECT_TRUE(made.IsEmpty());
+        }
+    }
+    EXPECT_EQ(seen, e_);
+    EXPECT_EQ(world.Get<FirstUse>(e_[3]).duration, 2.0f);
+}
+
 // The boss falls inside the damage loop: its health callback changes the game state, which
 // halts every enemy, tears down the boss's helpers and spawns an effect, all before the damage
 // loop goes on.
