@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -179,6 +180,8 @@ public:
     const AdOverlay& overlay() const { return overlay_; }
     int loadRequests(AdFormat format) const { return units_[Index(format)].loadRequests; }
     int showRequests(AdFormat format) const { return units_[Index(format)].showRequests; }
+    // Expires when this SDK goes: subscribers that may outlive it check before unsubscribing.
+    std::weak_ptr<void> lifetime() const { return alive_; }
 
 private:
     friend class AdOverlay;
@@ -229,6 +232,7 @@ private:
     bool closing_ = false;
     std::vector<Pending> pending_;
     std::uint64_t nextPending_ = 1;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace sdk
