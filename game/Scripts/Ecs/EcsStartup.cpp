@@ -1,0 +1,153 @@
+// Owns the combat world and its two system lists: the frame list and the physics-step list.
+// The one object the container ticks, once per frame and once per physics step.
+#include "Scripts/Ecs/EcsStartup.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Scripts/Ecs/Components/DamageDealer/DamageComponents.h"
+#include "Scripts/Ecs/Components/Skills/Common/SkillRequests.h"
+#include "Scripts/Ecs/Destroy/DestroyFlagger.h"
+#include "Scripts/Ecs/Destroy/DestroySystem.h"
+#include "Scripts/Ecs/Destroy/DestroyableHoldersKiller.h"
+#include "Scripts/Ecs/TimerBehaviour/TimeReducer.h"
+#include "Scripts/Ecs/VFX/VFXComponents.h"
+
+namespace Ecs {
+
+namespace {
+
+// Adds systems to a list and notes their names, so the order is written down once.
+class Registry {
+public:
+    Registry(ecs::SystemList& list, std::vector<std::string_view>& names)
+        : _list(list), _names(names) {}
+
+    template <class S, class... Args>
+    void Add(std::string_view name, Args&&... args) {
+        _list.Add<S>(std::forward<Args>(args)...);
+        _names.push_back(name);
+    }
+
+    // A slot whose system is not written yet: it keeps its place in the order and does nothing.
+    void Empty(std::string_view name) { Add<ecs::System>(name); }
+
+private:
+    ecs::SystemList& _list;
+    std::vector<std::string_view>& _names;
+};
+
+}  // namespace
+
+ecs::World* EcsStartup::s_world = nullptr;
+
+EcsStartup::EcsStartup() = default;
+
+EcsStartup::~EcsStartup() {
+    if (s_world == _world.get()) {
+        s_world = nullptr;
+    }
+}
+
+ecs::World& EcsStartup::World() {
+    if (s_world == nullptr) [[unlikely]] {
+        throw std::logic_error("the combat world is made by EcsStartup::Construct; it has not run");
+    }
+    return *s_world;
+}
+
+bool EcsStartup::HasWorld() { return s_world != nullptr; }
+
+void EcsStartup::Construct(Infrastructure::ObjectPools::FXPool& fxPool,
+                           Infrastructure::Factories::EnemyFactory& enemyFactory,
+                           Infrastructure::Services::VFXText::VFXTextService& vfxTextService) {
+    // A second Construct starts a new world; the lists of the old one go first.
+    _systems.reset();
+    _fixedUpdateSystems.reset();
+    _frameNames.clear();
+    _fixedNames.clear();
+    if (s_world == _world.get()) {
+        s_world = nullptr;
+    }
+
+    _world = std::make_unique<ecs::World>();
+    s_world = _world.get();
+    _systems = std::make_unique<ecs::SystemList>(*_world);
+    _fixedUpdateSystems = std::make_unique<ecs::SystemList>(*_world);
+
+    const Services services{&fxPool, &enemyFactory, &vfxTextService};
+    AddFixedSystems(services);
+    AddFrameSystems(services);
+
+    _systems->MarkOneFrame<VFX::AddVFX>()
+        .MarkOneFrame<Components::DamageDealer::DamageComponent>()
+        .MarkOneFrame<Components::Skills::Common::ExplosionComponent>()
+        .MarkOneFrame<Components::Skills::Common::PushComponent>();
+
+    _systems->Init();
+    _fixedUpdateSystems->Init();
+}
+
+void EcsStartup::AddFixedSystems(const Services&) {
+    Registry fixed(*_fixedUpdateSystems, _fixedNames);
+    fixed.Empty("RigidMoveSystem");
+}
+
+// The frame order. Requests put between runs are consumed in the next run; a hit exists as a
+// DamageDealer only between the damage processing and its dealing, and the systems that react
+// to dealt damage sit between the two; teardown comes last, then the one-frame requests go.
+void EcsStartup::AddFrameSystems(const Services&) {
+    ecs::World& world = *_world;
+    Registry frame(*_systems, _frameNames);
+    frame.Empty("EnemyOutOfViewWatcher");
+    frame.Empty("AttackEndDamageCreator");
+    frame.Empty("AttackRangeWatcher");
+    frame.Empty("ExplosionSystem");
+    frame.Empty("PushSystem");
+    frame.Empty("DotSystem");
+    frame.Add<TimerBehaviour::TimeReducer>("TimeReducer", world);
+    frame.Empty("DamageAuraSystem");
+    frame.Empty("DamageProcessSystem");
+    frame.Empty("BoomSkillSystem");
+    frame.Empty("VampireSkillSystem");
+    frame.Empty("VFXDamageTextSystem");
+    frame.Empty("DamageDealerSystem");
+    frame.Empty("LookAtSystem");
+    frame.Empty("RotationSystem");
+    frame.Empty("DistanceAttackEndWatcher");
+    frame.Empty("MovableRevertSystem");
+    frame.Empty("MoveThroughPlayerSystem");
+    frame.Empty("RotationTowardTargetSystem");
+    frame.Empty("ChangeMoveThroughPlayerDirection");
+    frame.Empty("RemoveMovementWhenAttack");
+    frame.Empty("VFXRemover");
+    frame.Empty("VFXAddSystem");
+    frame.Empty("AnimatorStopper");
+    frame.Empty("AnimatorResumer");
+    frame.Empty("AnimatorSpeedSystem");
+    frame.Empty("MoveToPlayerSystem");
+    frame.Empty("MoveAndStopSystem");
+    frame.Empty("EnemyRotationSystem");
+    frame.Empty("StunRemover");
+    frame.Empty("StunAddSystem");
+    frame.Empty("EaseMovingSystem");
+    frame.Empty("ReturnProjectileToPool");
+    frame.Empty("DelayDestroyTransformSystem");
+    frame.Add<Destroy::DestroyFlagger>("DestroyFlagger", world);
+    frame.Add<Destroy::DestroyableHoldersKiller>("DestroyableHoldersKiller", world);
+    frame.Add<Destroy::DestroySystem>("DestroySystem", world);
+}
+
+void EcsStartup::Tick() {
+    if (_systems) {
+        _systems->Run();
+    }
+}
+
+void EcsStartup::FixedTick() {
+    if (_fixedUpdateSystems) {
+        _fixedUpdateSystems->Run();
+    }
+}
+
+}  // namespace Ecs

@@ -1,0 +1,12 @@
+// The spin of pick-ups and crystals, in degrees per second about each axis.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace Ecs::Rotation {
+
+struct RotationComponent {
+    engine::Vec3 RotationSpeed{0};
+};
+
+}  // namespace Ecs::Rotation
