@@ -159,3 +159,5 @@ inline engine::WaitWhile WaitFor(Tween t) {
 }
 
 }  // namespace tween
+
+#include "tween/UiTweens.h"
