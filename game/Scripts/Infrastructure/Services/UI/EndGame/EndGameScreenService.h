@@ -1,0 +1,30 @@
+// The base of the two result screens shown at the end of a run.
+// Enabled by the win or loss state once the rank pop-up closes, disabled when it is left.
+#pragma once
+
+#include <string>
+
+#include "di/Di.h"
+#include "engine/Component.h"
+
+#include "Scripts/Infrastructure/Services/IControlFromState.h"
+#include "Scripts/Infrastructure/StandInTrace.h"
+
+namespace Infrastructure::Services::EndGame {
+
+// The least the game loop needs so far: it records being switched, under the screen's name.
+class EndGameScreenService : public engine::Component, public IControlFromState {
+ public:
+  using Interfaces = di::Interfaces<IControlFromState>;
+
+  void Enable() override { StandInTrace::Record(name_ + ".Enable"); }
+  void Disable() override { StandInTrace::Record(name_ + ".Disable"); }
+
+ protected:
+  explicit EndGameScreenService(std::string name) : name_(std::move(name)) {}
+
+ private:
+  std::string name_;
+};
+
+}  // namespace Infrastructure::Services::EndGame

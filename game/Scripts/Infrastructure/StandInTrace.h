@@ -1,0 +1,25 @@
+// Calls made on the stand-ins of services that are not built yet, kept per runtime.
+// Off unless someone switches it on, so a normal run keeps nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Infrastructure {
+
+class StandInTrace {
+ public:
+  // The trace of the running engine; none when no engine runs.
+  static StandInTrace* Current();
+  // Notes "Class.Method" when the trace of the running engine is on.
+  static void Record(std::string_view call);
+
+  bool enabled = false;
+  std::vector<std::string> calls;
+  // Called with each recorded call, after it is noted.
+  std::function<void(std::string_view)> onRecord;
+};
+
+}  // namespace Infrastructure
