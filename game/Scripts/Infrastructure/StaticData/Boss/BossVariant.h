@@ -6,6 +6,7 @@
 
 #include "Scripts/Infrastructure/StaticData/Boss/BossSkill.h"
 #include "engine/Fields.h"
+#include "engine/Resources.h"  // resolves the asset references read in VisitFields
 
 namespace Infrastructure::StaticData {
 

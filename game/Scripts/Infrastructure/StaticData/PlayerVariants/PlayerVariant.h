@@ -10,6 +10,7 @@
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/UpgradeTypeComparator.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "engine/Fields.h"
+#include "engine/Resources.h"  // resolves the asset references read in VisitFields
 
 namespace Infrastructure::StaticData {
 
