@@ -24,7 +24,11 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
-void Canvas::OnEnable() { UiSystem::Of(object().scene().runtime()); }
+void Canvas::OnEnable() { UiSystem::Of(object().scene().runtime()).AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = object().scene().runtime().FindExtension<UiSystem>()) ui->RemoveCanvas(*this);
+}
 
 void Canvas::VisitFields(FieldReader& f) {
     f("sortOrder", sortOrder_)("overrideSorting", overrideSorting_)("referenceResolution", referenceResolution_)(

@@ -9,7 +9,8 @@ namespace engine::ui {
 
 // A canvas that is off (component disabled) hides and stops clicks for its whole subtree while
 // the objects and their behaviours stay active. A canvas inside another one follows the outer
-// canvas's scale; it sorts by its own order only with `overrideSorting`.
+// canvas's scale; it sorts by its own order only with `overrideSorting`. Of two canvases with one
+// sort order, the one that went live (was shown) last is on top.
 class Canvas : public Component {
 public:
     int sortOrder() const { return sortOrder_; }
@@ -31,6 +32,7 @@ public:
     Canvas& rootCanvas();
 
     void OnEnable() override;
+    void OnDisable() override;
     void VisitFields(FieldReader& f) override;
 
 private:

@@ -32,9 +32,8 @@ Frame RootFrame(const Canvas& canvas, Vec2 screen) {
     return f;
 }
 
-Frame ChildFrame(const Frame& parent, SceneObject& child) {
+Frame ChildFrame(const Frame& parent, SceneObject& child, const RectTransform* rt) {
     const Vec2 ls = LocalScale(child);
-    const RectTransform* rt = child.GetComponent<RectTransform>();
     const Rect& p = parent.rect;
     if (!rt) return Place(parent, p.center(), Vec2(0.5f), parent.size, ls);
     const Vec2 anchorMin = p.min + rt->anchorMin() * p.size();
@@ -45,9 +44,8 @@ Frame ChildFrame(const Frame& parent, SceneObject& child) {
     return Place(parent, pivotPoint, rt->pivot(), size, ls);
 }
 
-Frame LayoutChildFrame(const Frame& parent, SceneObject& child, const LayoutGroup& layout,
-                       LayoutGroup::Cursor& cursor) {
-    const RectTransform* rt = child.GetComponent<RectTransform>();
+Frame LayoutChildFrame(const Frame& parent, SceneObject& child, const RectTransform* rt,
+                       const LayoutGroup& layout, LayoutGroup::Cursor& cursor) {
     const Vec2 pivot = rt ? rt->pivot() : Vec2(0.5f);
     Vec2 topLeft, size;
     layout.Place(cursor, rt ? rt->sizeDelta() : Vec2(0), topLeft, size);
@@ -78,7 +76,8 @@ Frame FrameOf(SceneObject& object, Vec2 screen) {
     SceneObject& parent = parentTransform->object();
     const Frame pf = FrameOf(parent, screen);
     const LayoutGroup* layout = LayoutOn(parent);
-    if (!layout || !object.activeSelf()) return ChildFrame(pf, object);
+    const RectTransform* own = object.GetComponent<RectTransform>();
+    if (!layout || !object.activeSelf()) return ChildFrame(pf, object, own);
     LayoutGroup::Cursor cursor;
     cursor.parentSize = pf.size;
     for (Transform* sibling : parentTransform->children()) {
@@ -89,7 +88,7 @@ Frame FrameOf(SceneObject& object, Vec2 screen) {
         Vec2 topLeft, size;
         layout->Place(cursor, rt ? rt->sizeDelta() : Vec2(0), topLeft, size);
     }
-    return LayoutChildFrame(pf, object, *layout, cursor);
+    return LayoutChildFrame(pf, object, own, *layout, cursor);
 }
 
 }  // namespace engine::ui::detail

@@ -8,6 +8,7 @@
 
 namespace engine::ui {
 class Canvas;
+class RectTransform;
 }
 
 namespace engine::ui::detail {
@@ -19,11 +20,11 @@ struct Frame {
 };
 
 Frame RootFrame(const Canvas& canvas, Vec2 screen);
-// Placed by its rect transform in the parent's frame (filling it without one).
-Frame ChildFrame(const Frame& parent, SceneObject& child);
+// Placed by its rect transform `rt` (null: filling the parent) in the parent's frame.
+Frame ChildFrame(const Frame& parent, SceneObject& child, const RectTransform* rt);
 // Placed by the parent's layout; the cursor moves on to the next child.
-Frame LayoutChildFrame(const Frame& parent, SceneObject& child, const LayoutGroup& layout,
-                       LayoutGroup::Cursor& cursor);
+Frame LayoutChildFrame(const Frame& parent, SceneObject& child, const RectTransform* rt,
+                       const LayoutGroup& layout, LayoutGroup::Cursor& cursor);
 // Walks up to the root canvas; outside any canvas the screen is the root, one pixel a unit.
 Frame FrameOf(SceneObject& object, Vec2 screen);
 

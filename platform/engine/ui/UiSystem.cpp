@@ -10,6 +10,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -22,31 +23,68 @@ struct WalkState {
     int sortOrder = 0;
 };
 
-// Depth first in sibling order, which is paint order: later graphics paint over earlier ones.
-template <class Visit>
-void Walk(SceneObject& object, const WalkState& in, bool isRoot, Visit& visit) {
-    WalkState s = in;
-    if (!isRoot)
-        if (const Canvas* nested = object.GetComponent<Canvas>()) {
-            if (!nested->IsActiveAndEnabled()) return;
-            if (nested->overrideSorting()) s.sortOrder = nested->sortOrder();
+// The UI components of one object, found in one pass over its components.
+struct Parts {
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const LayoutGroup* layout = nullptr;
+    Graphic* graphics[4] = {};
+    int graphicCount = 0;
+    bool moreGraphics = false;  // past the four kept here: walk the components again
+};
+
+Parts Gather(SceneObject& object) {
+    Parts p;
+    for (auto& owned : object.components()) {
+        Component* c = owned.get();
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (!g->IsActiveAndEnabled()) continue;
+            if (p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
+            else p.moreGraphics = true;
+        } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            if (!p.rect) p.rect = r;
+        } else if (auto* l = dynamic_cast<LayoutGroup*>(c)) {
+            if (!p.layout && l->enabled()) p.layout = l;
+        } else if (auto* g2 = dynamic_cast<CanvasGroup*>(c)) {
+            if (!p.group && g2->IsActiveAndEnabled()) p.group = g2;
+        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (!p.canvas) p.canvas = cv;
         }
-    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled()) {
-        s.alpha *= g->alpha();
-        s.raycasts = s.raycasts && g->blocksRaycasts();
     }
-    for (auto& c : object.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->IsActiveAndEnabled())
-            visit(*graphic, s);
-    const LayoutGroup* layout = detail::LayoutOn(object);
-    LayoutGroup::Cursor cursor;
-    cursor.parentSize = s.frame.size;
+    return p;
+}
+
+// Depth first in sibling order, which is paint order: later graphics paint over earlier ones.
+// The root canvas comes with its frame; every other object places itself in its parent's.
+template <class Visit>
+void Walk(SceneObject& object, const WalkState& parent, const LayoutGroup* parentLayout,
+          LayoutGroup::Cursor* cursor, Visit& visit) {
+    const Parts p = Gather(object);
+    WalkState s = parent;
+    if (cursor) {
+        s.frame = parentLayout ? detail::LayoutChildFrame(parent.frame, object, p.rect, *parentLayout, *cursor)
+                               : detail::ChildFrame(parent.frame, object, p.rect);
+        if (p.canvas) {
+            if (!p.canvas->IsActiveAndEnabled()) return;
+            if (p.canvas->overrideSorting()) s.sortOrder = p.canvas->sortOrder();
+        }
+    }
+    if (p.group) {
+        s.alpha *= p.group->alpha();
+        s.raycasts = s.raycasts && p.group->blocksRaycasts();
+    }
+    if (!p.moreGraphics) {
+        for (int i = 0; i < p.graphicCount; ++i) visit(*p.graphics[i], s);
+    } else {
+        for (auto& c : object.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) visit(*g, s);
+    }
+    LayoutGroup::Cursor childCursor;
+    childCursor.parentSize = s.frame.size;
     for (Transform* t : object.transform().children()) {
         SceneObject& child = t->object();
-        if (!child.activeInHierarchy()) continue;
-        WalkState cs = s;
-        cs.frame = layout ? detail::LayoutChildFrame(s.frame, child, *layout, cursor) : detail::ChildFrame(s.frame, child);
-        Walk(child, cs, false, visit);
+        if (child.activeInHierarchy()) Walk(child, s, p.layout, &childCursor, visit);
     }
 }
 
@@ -88,14 +126,21 @@ void UiSystem::ProcessPointerEvents() {
     }
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    RemoveCanvas(canvas);
+    live_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(live_, &canvas); }
+
 void UiSystem::CollectRootCanvases() {
-    canvases_.clear();
     roots_.clear();
-    runtime_->scene().FindAll<Canvas>(canvases_);
-    for (Canvas* c : canvases_)
-        if (c->IsActiveAndEnabled() && detail::IsRootCanvasObject(c->object())) roots_.push_back(c);
-    std::stable_sort(roots_.begin(), roots_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    for (Canvas* c : live_)
+        if (detail::IsRootCanvasObject(c->object())) roots_.push_back(c);
+    // Insertion sort: stable, and without the buffer a library stable sort takes.
+    for (size_t i = 1; i < roots_.size(); ++i)
+        for (size_t j = i; j > 0 && roots_[j - 1]->sortOrder() > roots_[j]->sortOrder(); --j)
+            std::swap(roots_[j - 1], roots_[j]);
 }
 
 Graphic* UiSystem::Raycast(Vec2 p) {
@@ -116,7 +161,7 @@ Graphic* UiSystem::Raycast(Vec2 p) {
         WalkState s;
         s.frame = detail::RootFrame(*root, screenSize());
         s.sortOrder = root->sortOrder();
-        Walk(root->object(), s, true, visit);
+        Walk(root->object(), s, nullptr, nullptr, visit);
     }
     return best;
 }
@@ -164,10 +209,11 @@ void UiSystem::BuildDrawList(std::vector<DrawItem>& out) {
         WalkState s;
         s.frame = detail::RootFrame(*root, screenSize());
         s.sortOrder = root->sortOrder();
-        Walk(root->object(), s, true, visit);
+        Walk(root->object(), s, nullptr, nullptr, visit);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.sortOrder < b.sortOrder; });
+    // Already in order unless a nested canvas sorts by its own order.
+    auto bySort = [](const DrawItem& a, const DrawItem& b) { return a.sortOrder < b.sortOrder; };
+    if (!std::is_sorted(out.begin(), out.end(), bySort)) std::stable_sort(out.begin(), out.end(), bySort);
 }
 
 void UiSystem::TakeFocus(InputField& field) {

@@ -21,6 +21,8 @@ class Graphic;
 class InputField;
 class Selectable;
 
+// Canvases of equal sort order stack in the order they went live: the one shown last is on top.
+//
 // One graphic to paint, in paint order (later ones on top).
 struct DrawItem {
     const Graphic* graphic;
@@ -65,6 +67,9 @@ public:
     // Field bookkeeping (InputField calls these).
     void TakeFocus(InputField& field);
     void DropFocus(InputField& field);
+    // Canvas bookkeeping (Canvas calls these as it goes live and stops).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
 private:
     void Attach(Runtime& runtime);
@@ -75,7 +80,7 @@ private:
     Runtime::HookId hook_ = 0;
     Handle<Selectable> pressed_;
     Handle<InputField> focused_;
-    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> live_;  // in the order they went live
     std::vector<Canvas*> roots_;
 };
 

@@ -27,6 +27,22 @@ TEST_F(ClickRouting, TheCanvasOfHigherSortOrderTakesTheClickWhateverTheCreationO
     }
 }
 
+TEST_F(ClickRouting, OfEqualSortOrdersTheCanvasShownLastIsOnTop) {
+    int a = 0, b = 0;
+    SceneObject& first = MakeCanvas("First", 0);
+    MakeButton(first, "Button", {0, 0}, {100, 100}, a);
+    MakeButton(MakeCanvas("Second", 0), "Button", {0, 0}, {100, 100}, b);
+    EXPECT_TRUE(ui::ClickAt({5, 5}));
+    EXPECT_EQ(b, 1);
+    first.SetActive(false);
+    first.SetActive(true);
+    EXPECT_TRUE(ui::ClickAt({5, 5}));
+    EXPECT_EQ(a, 1);
+    first.GetComponent<ui::Canvas>()->SetSortOrder(-1);
+    EXPECT_TRUE(ui::ClickAt({5, 5}));
+    EXPECT_EQ(b, 2);
+}
+
 TEST_F(ClickRouting, ACanvasThatIsOffNeitherShowsNorBlocks) {
     int below = 0, above = 0;
     MakeButton(MakeCanvas("Below", 0), "Button", {0, 0}, {500, 500}, below);
