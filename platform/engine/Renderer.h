@@ -1,0 +1,104 @@
+// Renderers as data: a local box, a shape and colour for the desktop drawer, materials with named
+// colour properties and property blocks, and visibility to the main camera; plus the scene light.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Named colour properties ("_BaseColor", "_EmissionColor", ...).
+struct ColorProperties {
+    Dictionary<std::string, Color> colors;
+
+    bool HasColor(std::string_view name) const { return Find(name) != nullptr; }
+    // Black when absent.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+    void Clear() { colors.clear(); }
+    bool empty() const { return colors.empty(); }
+    const Color* Find(std::string_view name) const;
+
+    void VisitFields(FieldReader& f) { f("colors", colors); }
+};
+
+struct Material : ColorProperties {};
+// Per-renderer overrides of material properties; the renderer keeps a copy.
+struct PropertyBlock : ColorProperties {};
+
+enum class RenderShape { Box = 0, Sphere = 1, Capsule = 2 };
+
+// Visibility is checked once per frame after the late callbacks: entering or leaving the main
+// camera's view raises OnBecameVisible / OnBecameInvisible on the live components of the object.
+// Switching the renderer off while its object stays active counts as leaving the view; an object
+// going inactive just stops being visible, without callbacks.
+class Renderer : public Component {
+public:
+    RenderShape shape() const { return shape_; }
+    void SetShape(RenderShape shape) { shape_ = shape; }
+    // Drawn when no material has "_BaseColor".
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+    Bounds localBounds() const { return {boundsCenter_, boundsSize_ * 0.5f}; }
+    void SetLocalBounds(const Bounds& bounds) {
+        boundsCenter_ = bounds.center;
+        boundsSize_ = bounds.extents * 2.f;
+    }
+    Bounds worldBounds() const;
+
+    std::vector<Material>& materials() { return materials_; }
+    const std::vector<Material>& materials() const { return materials_; }
+    // The first material, made when there is none.
+    Material& material();
+
+    void SetPropertyBlock(const PropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(PropertyBlock& out) const { out = block_; }
+    // The block's value when it has one, else the first material that has the property.
+    bool TryGetColor(std::string_view name, Color& out) const;
+    // What the drawer paints: "_BaseColor" as above, else the shape colour.
+    Color DrawColor() const;
+
+    bool isVisible() const { return visible_; }
+
+    void VisitFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend struct detail::ViewState;
+    RenderShape shape_ = RenderShape::Box;
+    Color color_{1, 1, 1, 1};
+    Vec3 boundsCenter_{0};
+    Vec3 boundsSize_{1};
+    std::vector<Material> materials_;
+    PropertyBlock block_;
+    bool visible_ = false;
+    int viewIndex_ = -1;
+};
+
+// The scene light.
+class Light : public Component {
+public:
+    float intensity() const { return intensity_; }
+    void SetIntensity(float intensity) { intensity_ = intensity; }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+    void VisitFields(FieldReader& f) override { f("intensity", intensity_)("color", color_); }
+
+private:
+    float intensity_ = 1.f;
+    Color color_{1, 1, 1, 1};
+};
+
+// Makes Camera, CameraRig, Renderer and Light creatable from templates. Safe to call repeatedly.
+void RegisterRenderingComponents();
+
+}  // namespace engine
