@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "tween/TweenCore.h"
 
@@ -430,6 +431,13 @@ Tween Fade(std::function<engine::Color()> get, std::function<void(engine::Color)
                                       shared->second(c);
                                   },
                                   alpha, duration));
+}
+
+Tween ColorTo(engine::Renderer& renderer, engine::Color to, float duration) {
+    engine::Renderer* r = &renderer;
+    return ColorTo([r] { return r->color(); }, [r](engine::Color c) { r->SetColor(c); }, to, duration)
+        .SetTarget(r, property::kColor)
+        .LinkTo(renderer);
 }
 
 void Kill(const void* target) {

@@ -15,7 +15,11 @@
 //   sequence never replace each other.
 // - Killed tweens call nothing. Transform tweens stop silently once the object is destroyed;
 //   LinkTo does the same for any other owner.
-// - Set a tween's options before adding it to a sequence: its place is fixed when added.
+// - Set a tween's options before adding it to a sequence: its place is fixed when added. Inside
+//   a sequence the sequence's clock rules; the tween's own ease, delay and loops apply (endless
+//   loops play once).
+// - Sequences loop Restart or Yoyo (Incremental plays as Restart); their callbacks fire on the
+//   forward plays only.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +32,9 @@
 #include "tween/Ease.h"
 
 namespace engine {
+class Renderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace tween {
 
@@ -150,7 +155,11 @@ Tween ColorTo(std::function<engine::Color()> get, std::function<void(engine::Col
 Tween Fade(std::function<engine::Color()> get, std::function<void(engine::Color)> set, float alpha,
            float duration);
 
+// The renderer's own colour (sprites), keyed on the renderer and dying with it.
+Tween ColorTo(engine::Renderer& renderer, engine::Color to, float duration);
+
 // Kills every tween whose target is `target`, inside sequences too (they go on without them).
+// Transform tweens are keyed on the Transform, UI tweens on their component.
 void Kill(const void* target);
 
 // For routines: co_await tween::WaitFor(t) resumes once the tween has finished or been killed.

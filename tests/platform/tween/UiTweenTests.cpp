@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "tween/Tween.h"
 
@@ -83,6 +84,28 @@ TEST_F(UiTweenTest, AnchoredMovesWithAnOvershootingEase) {
     Frames(15);
     EXPECT_NEAR(rect.anchoredPosition().x, 3, 1e-4);
     EXPECT_NEAR(rect.anchoredPosition().y, 4.5f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RendererTween, ZoneAppearsAndIsKilledByItsSprite) {
+    engine::Runtime runtime;
+    auto& zone = engine::CreateObject("zone");
+    auto& sprite = zone.AddComponent<engine::Renderer>();
+    sprite.SetColor({1, 0, 0, 0});
+    // Colour channels above 1 are allowed on sprites.
+    auto appear = tween::ColorTo(sprite, {255, 255, 255, 1}, 0.3f).SetEase(tween::Ease::Linear);
+    auto turn = tween::Rotate(zone.transform(), {0, 180, 0}, 3).SetLoops(-1, tween::LoopType::Incremental);
+    runtime.Frame(0.1f);
+    EXPECT_NEAR(sprite.color().g, 85, 1e-2);
+    tween::Kill(&sprite);
+    tween::Kill(&zone.transform());
+    runtime.Frame(0.1f);
+    EXPECT_FALSE(appear.IsActive());
+    EXPECT_FALSE(turn.IsActive());
+    EXPECT_NEAR(sprite.color().g, 85, 1e-2);
 }
 
 }  // namespace
