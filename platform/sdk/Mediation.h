@@ -126,6 +126,7 @@ private:
     bool rewardGranted_ = false;
 };
 
+// Lives no longer than its runtime (it joins the runtime's frame loop).
 class Mediation {
 public:
     explicit Mediation(engine::Runtime& runtime, MediationSimulation simulation = {});
