@@ -1,5 +1,5 @@
 // Every resource path the game loads, by name, so no path is spelled twice.
-// Paths are relative to assets/Resources and have no extension; folders end with "/".
+// Paths are relative to assets/Resources, without extension; folders are spelled as the game quotes them.
 #pragma once
 
 namespace Infrastructure::AssetData {

@@ -39,7 +39,10 @@ std::string Mutate(std::string text, std::mt19937& random) {
 TEST(ProgressFuzzTest, MutatedStoredTextsNeverCrashAndUnreadableOnesAreKeptVerbatim) {
     engine::Runtime runtime;
     engine::Preferences& prefs = runtime.preferences();
-    engine::Log::SetMinimumLevel(engine::LogLevel::Error);  // thousands of expected warnings
+    struct QuietLog {  // thousands of expected warnings
+        QuietLog() { engine::Log::SetMinimumLevel(engine::LogLevel::Error); }
+        ~QuietLog() { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+    } quiet;
     PersistentProgressService service;
     service.Progress().PlayerName = "Fuzz \"me\"";
     service.Progress().GameStats.Coins = 1234;
@@ -70,7 +73,6 @@ TEST(ProgressFuzzTest, MutatedStoredTextsNeverCrashAndUnreadableOnesAreKeptVerba
         service.SaveProgress();
         ASSERT_EQ(prefs.GetString(PersistentProgressService::ProgressKey), saved) << i;
     }
-    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     // Both outcomes were exercised.
     EXPECT_GT(unreadable, runs / 10);
     EXPECT_LT(unreadable, runs);
