@@ -44,6 +44,18 @@ struct PendingFields {
 const std::set<std::string> kNodeKeys = {"name", "active", "layer", "tag", "position", "rotation",
                                          "scale", "components", "children", "template"};
 
+// One spelling per resource: "A//B/" and "A/B" name the same thing and share one cache entry.
+std::string Canonical(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && (out.empty() || out.back() == '/')) continue;
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == '/') out.pop_back();
+    return out;
+}
+
 }  // namespace
 
 void ComponentRegistry::Add(const std::string& name, std::type_index type, Factory factory) {
@@ -75,7 +87,8 @@ Resources::~Resources() {
 
 Resources& Resources::Shared() { return Runtime::Current().resources(); }
 
-std::filesystem::path Resources::FileOf(const std::string& path) const {
+std::filesystem::path Resources::FileOf(const std::string& rawPath) const {
+    const std::string path = Canonical(rawPath);
     const std::filesystem::path relative(path);
     if (path.empty() || relative.is_absolute())
         throw LoadError("resource path \"" + path + "\" must be relative to Resources/");
@@ -89,7 +102,8 @@ bool Resources::Exists(const std::string& path) const {
     return std::filesystem::exists(FileOf(path), ec);
 }
 
-const Json& Resources::LoadJson(const std::string& path) {
+const Json& Resources::LoadJson(const std::string& rawPath) {
+    const std::string path = Canonical(rawPath);
     auto it = json_.find(path);
     if (it != json_.end()) return it->second;
     const auto file = FileOf(path);
@@ -106,9 +120,10 @@ const Json& Resources::LoadJson(const std::string& path) {
     return json_.emplace(path, std::move(json)).first->second;
 }
 
-const void* Resources::LoadErased(const std::string& path, const std::type_info& type,
+const void* Resources::LoadErased(const std::string& rawPath, const std::type_info& type,
                                   const std::function<void*(const Json&, const std::string&)>& make,
                                   void (*destroy)(void*)) {
+    const std::string path = Canonical(rawPath);
     auto it = assets_.find(path);
     if (it != assets_.end()) {
         if (it->second.type != std::type_index(type))
@@ -131,7 +146,8 @@ const void* Resources::LoadErased(const std::string& path, const std::type_info&
     return value;
 }
 
-std::vector<std::string> Resources::List(const std::string& folder) const {
+std::vector<std::string> Resources::List(const std::string& rawFolder) const {
+    const std::string folder = Canonical(rawFolder);
     std::vector<std::string> out;
     std::filesystem::path dir = root_ / "Resources";
     if (!folder.empty()) {
@@ -148,7 +164,8 @@ std::vector<std::string> Resources::List(const std::string& folder) const {
     return out;
 }
 
-const Template& Resources::LoadTemplate(const std::string& path) {
+const Template& Resources::LoadTemplate(const std::string& rawPath) {
+    const std::string path = Canonical(rawPath);
     auto it = templates_.find(path);
     if (it != templates_.end()) return *it->second;
     const Json& json = LoadJson(path);

@@ -121,9 +121,12 @@ TEST_F(ResourcesTest, DataAssetsAreCachedAndListedByFolder) {
     EXPECT_EQ(&b, &runtime.resources().Load<Tuning>("Data/B"));
     ASSERT_EQ(b.table.size(), 2u);
     EXPECT_EQ(b.table[0].first, "x");  // authored order
-    auto all = runtime.resources().LoadAll<Tuning>("Data");
+    auto all = runtime.resources().LoadAll<Tuning>("Data/");
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->health, 1);
+    // A folder listing names each asset the way a direct load does: one object per asset.
+    EXPECT_EQ(all[1], &b);
+    EXPECT_EQ(&runtime.resources().Load<Tuning>("Data//B"), &b);
 }
 
 TEST_F(ResourcesTest, InactiveTemplatesStayInactiveAndBeforeActivateSeesFields) {
