@@ -1,22 +1,37 @@
-// The camera that shows the hero from the front on the hero-choice screen.
-// A scene component of the game scene, looked up when first needed.
+// The camera that shows the hero from the front on the hero-choice screen: while it is on, its
+// rig outranks the follow camera.
 #pragma once
 
 #include "di/Di.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 #include "Scripts/Infrastructure/Services/IControlFromState.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
+
+namespace engine {
+class CameraRig;
+}
 
 namespace Player {
 
-// The least the game loop needs so far: it records the calls it receives.
 class PlayerFrontCamera : public engine::Component, public Infrastructure::Services::IControlFromState {
- public:
-  using Interfaces = di::Interfaces<Infrastructure::Services::IControlFromState>;
+public:
+    using Interfaces = di::Interfaces<Infrastructure::Services::IControlFromState>;
 
-  void Enable() override { Infrastructure::StandInTrace::Record("PlayerFrontCamera.Enable"); }
-  void Disable() override { Infrastructure::StandInTrace::Record("PlayerFrontCamera.Disable"); }
+    static constexpr int EnabledPriority = 11;
+    static constexpr int DisabledPriority = -1;
+
+    void Enable() override;
+    void Disable() override;
+
+    void VisitFields(engine::FieldReader& fields) override;
+    void OnCreate() override;
+
+private:
+    engine::CameraRig* Camera();
+
+    // The rig on the same object unless the scene names another.
+    engine::Handle<engine::CameraRig> _camera;
 };
 
 }  // namespace Player

@@ -1,11 +1,34 @@
-// The joystick input: a component of the joystick screen, read by the hero's movement.
-// Made from its stored template when the game scene starts.
+// The joystick input: a component of the joystick screen, read by the hero's movement; the
+// joystick is switched on for the length of a run.
 #include "Scripts/Infrastructure/Services/Input/InputService.h"
 
+#include <stdexcept>
+
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+
+#include "Scripts/Infrastructure/Services/Input/VirtualJoystick.h"
 
 namespace Infrastructure::Services::Input {
 
 ENGINE_REGISTER_COMPONENT(InputService, "InputService");
+
+void InputService::OnCreate() { Control(); }
+
+void InputService::OnFrame() {
+    VirtualJoystick& joystick = Control();
+    _direction = engine::Vec3(joystick.Horizontal(), 0.f, joystick.Vertical());
+}
+
+void InputService::Enable() { Control().SetEnabled(true); }
+
+void InputService::Disable() { Control().SetEnabled(false); }
+
+// Also reached before the screen first goes live: a state may switch it first.
+VirtualJoystick& InputService::Control() {
+    if (!Joystick) Joystick = object().GetComponentInChildren<VirtualJoystick>(true);
+    if (!Joystick) throw std::logic_error("InputService on \"" + object().name() + "\" has no VirtualJoystick");
+    return *Joystick.get();
+}
 
 }  // namespace Infrastructure::Services::Input

@@ -1,23 +1,36 @@
-// The joystick input: a component of the joystick screen, read by the hero's movement.
-// Made from its stored template when the game scene starts.
+// The joystick input: a component of the joystick screen, read by the hero's movement; the
+// joystick is switched on for the length of a run.
 #pragma once
 
 #include "di/Di.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 
 #include "Scripts/Infrastructure/Services/Input/IInputService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::Input {
 
-// The least the game loop needs so far: a joystick at rest that records being switched.
-class InputService : public engine::Component, public IInputService {
- public:
-  using Interfaces = di::Interfaces<IInputService, IControlFromState>;
+class VirtualJoystick;
 
-  engine::Vec3 GetMovementDirection() override { return engine::Vec3(0); }
-  void Enable() override { StandInTrace::Record("InputService.Enable"); }
-  void Disable() override { StandInTrace::Record("InputService.Disable"); }
+class InputService : public engine::Component, public IInputService {
+public:
+    using Interfaces = di::Interfaces<IInputService, IControlFromState>;
+
+    // The joystick among this object's children; set when the screen is made.
+    engine::Handle<VirtualJoystick> Joystick;
+
+    // (horizontal, 0, vertical) as of this frame; zero with the stick at rest.
+    engine::Vec3 GetMovementDirection() override { return _direction; }
+    void Enable() override;
+    void Disable() override;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    VirtualJoystick& Control();
+
+    engine::Vec3 _direction{0};
 };
 
 }  // namespace Infrastructure::Services::Input

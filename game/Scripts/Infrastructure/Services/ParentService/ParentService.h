@@ -1,19 +1,30 @@
-// The container under which projectiles and buddies are placed.
-// Emptied at every hero choice.
+// The container under which projectiles, buddies and what bosses spawn are placed; emptied at
+// every hero choice.
 #pragma once
 
 #include "di/Di.h"
+#include "engine/Handle.h"
 
-#include "Scripts/Infrastructure/StandInTrace.h"
+namespace Projectilles {
+class ProjectilesParent;
+}
 
 namespace Infrastructure::Services {
 
-// The least the game loop needs so far: it records the calls it receives.
 class ParentService {
- public:
-  using Interfaces = di::Interfaces<>;
+public:
+    using Interfaces = di::Interfaces<>;
 
-  void DestroyAllChildren() { StandInTrace::Record("ParentService.DestroyAllChildren"); }
+    static constexpr const char* ProjectilesParentName = "ProjectilesParent";
+
+    // Makes the container object in the running scene.
+    ParentService();
+    ParentService(const ParentService&) = delete;
+    ParentService& operator=(const ParentService&) = delete;
+
+    engine::Handle<Projectilles::ProjectilesParent> ProjectilesParent;
+
+    void DestroyAllChildren();
 };
 
 }  // namespace Infrastructure::Services

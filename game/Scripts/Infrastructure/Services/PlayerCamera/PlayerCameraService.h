@@ -1,12 +1,28 @@
-// The follow camera of a run.
+// The follow camera of a run: its rig follows the hero and looks at it.
 // A scene component found in the game scene when the container is built.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class CameraRig;
+class Transform;
+}  // namespace engine
 
 namespace Infrastructure::Services::PlayerCamera {
 
-// The least the game loop needs so far: the bound class, with nothing to do yet.
-class PlayerCameraService : public engine::Component {};
+class PlayerCameraService : public engine::Component {
+public:
+    void SetTarget(engine::Transform& target);
+
+    void VisitFields(engine::FieldReader& fields) override;
+
+private:
+    engine::CameraRig* Camera();
+
+    // The rig on the same object unless the scene names another.
+    engine::Handle<engine::CameraRig> _camera;
+};
 
 }  // namespace Infrastructure::Services::PlayerCamera

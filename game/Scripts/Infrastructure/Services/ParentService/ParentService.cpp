@@ -1,0 +1,20 @@
+// The container under which projectiles, buddies and what bosses spawn are placed; emptied at
+// every hero choice.
+#include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
+
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+#include "Scripts/Projectilles/ProjectilesParent.h"
+
+namespace Infrastructure::Services {
+
+ParentService::ParentService() {
+    ProjectilesParent = &engine::CreateObject(ProjectilesParentName).AddComponent<Projectilles::ProjectilesParent>();
+}
+
+void ParentService::DestroyAllChildren() {
+    if (Projectilles::ProjectilesParent* parent = ProjectilesParent.get()) parent->DestroyChildren();
+}
+
+}  // namespace Infrastructure::Services

@@ -1,0 +1,10 @@
+// Marks the point of the hero that enemy attacks aim at.
+#include "Scripts/Player/AttackCollector.h"
+
+#include "engine/Resources.h"
+
+namespace Player {
+
+ENGINE_REGISTER_COMPONENT(AttackCollector, "AttackCollector");
+
+}  // namespace Player

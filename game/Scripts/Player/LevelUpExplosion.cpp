@@ -1,0 +1,45 @@
+// The hero's push-back explosion: a shock sphere around the hero that throws the creeps back.
+// Registers itself with the hero factory when injected.
+#include "Scripts/Player/LevelUpExplosion.h"
+
+#include <stdexcept>
+
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
+#include "Scripts/Skills/Passive/SecondChance/SecondChanceSphere.h"
+
+namespace Player {
+
+ENGINE_REGISTER_COMPONENT(LevelUpExplosion, "LevelUpExplosion");
+
+void LevelUpExplosion::VisitFields(engine::FieldReader& fields) {
+    fields("_explosionPrefab", _explosionPrefab)("_radius", _radius)("_poundPower", _poundPower);
+    if (!_explosionPrefab) fields.Fail("_explosionPrefab", "the explosion needs its sphere template");
+}
+
+void LevelUpExplosion::Construct(Infrastructure::Factories::PlayerFactory& playerFactory,
+                                 Infrastructure::Services::InGameStats::InGameStatsService&) {
+    _playerFactory = &playerFactory;
+    playerFactory.SetExplosion(*this);
+}
+
+void LevelUpExplosion::Explode() {
+    if (!_explosionPrefab) throw std::logic_error("LevelUpExplosion on \"" + object().name() + "\" has no sphere template");
+    engine::InstantiateArgs args;
+    // The point exists from the start of a run; outside one the sphere follows the hero itself.
+    engine::Transform* point = _playerFactory != nullptr ? _playerFactory->FixedRotationPoint.get() : nullptr;
+    args.parent = point != nullptr ? point : &transform();
+    engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*_explosionPrefab.value, args);
+    auto* sphere = instance.GetComponent<Skills::Passive::SecondChanceSphere>();
+    if (sphere == nullptr) {
+        engine::DestroyImmediate(instance);
+        throw std::logic_error("the explosion template \"" + _explosionPrefab.path + "\" has no SecondChanceSphere");
+    }
+    _sphere = sphere;
+    sphere->Explode(_radius, _poundPower);
+}
+
+}  // namespace Player
