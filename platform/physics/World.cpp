@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -52,6 +53,76 @@ Pose PoseIn(const engine::Transform& t, const engine::Transform& ancestor, Vec3 
     if (&t == &ancestor || !t.parent()) return {Vec3(0), Quat(1, 0, 0, 0), ancestorScale};
     return Compose(PoseIn(*t.parent(), ancestor, ancestorScale), LocalPose(t));
 }
+
+// World poses of parent transforms, computed once per sync pass: many colliders share a parent
+// (a pool's container), and most of them have not moved.
+class PoseMemo {
+public:
+    void Begin() {
+        if (slots_.empty()) slots_.resize(256);
+        if (++stamp_ == 0) {
+            for (auto& s : slots_) s.stamp = 0;
+            stamp_ = 1;
+        }
+        count_ = 0;
+        last_ = nullptr;
+        active_ = true;
+    }
+    void End() { active_ = false; }
+    bool active() const { return active_; }
+
+    Pose Get(const engine::Transform& t) {
+        if (&t == last_) return lastPose_;  // siblings come in runs
+        lastPose_ = Find(t);
+        last_ = &t;
+        return lastPose_;
+    }
+
+private:
+    Pose Find(const engine::Transform& t) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Hash(&t) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.stamp != stamp_) break;
+            if (s.key == &t) return s.pose;
+        }
+        const Pose pose = t.parent() ? Compose(Find(*t.parent()), LocalPose(t)) : LocalPose(t);
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        Insert(&t, pose);
+        return pose;
+    }
+
+    struct Slot {
+        const engine::Transform* key = nullptr;
+        Pose pose;
+        std::uint32_t stamp = 0;
+    };
+    static size_t Hash(const void* p) {
+        const auto v = reinterpret_cast<std::uintptr_t>(p);
+        return static_cast<size_t>((v >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+    }
+    void Insert(const engine::Transform* key, const Pose& pose) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = Hash(key) & mask;
+        while (slots_[i].stamp == stamp_) i = (i + 1) & mask;
+        slots_[i] = {key, pose, stamp_};
+        ++count_;
+    }
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        count_ = 0;
+        for (const Slot& s : old)
+            if (s.stamp == stamp_) Insert(s.key, s.pose);
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 0;
+    size_t count_ = 0;
+    const engine::Transform* last_ = nullptr;
+    Pose lastPose_;
+    bool active_ = false;
+};
 
 btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
 btQuaternion Bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
@@ -137,12 +208,21 @@ void SizeBtShape(btConvexInternalShape& shape, ShapeKind kind, const Sizes& z) {
     }
 }
 
+// Everything a collider's world shape is made of, compared bytewise to tell that nothing moved.
+struct Inputs {
+    const engine::Transform* parent = nullptr;
+    Pose local;
+    Pose parentPose;
+    Vec3 centre{0};
+    Vec3 dims{-1};
+};
+static_assert(sizeof(Inputs) == sizeof(void*) + 2 * sizeof(Pose) + 2 * sizeof(Vec3), "no padding");
+
 struct ColliderRec {
     Collider* collider = nullptr;  // null: a free slot
     std::uint32_t gen = 0;
+    Inputs inputs;  // as last read
     Pose pose;
-    Vec3 centre{0};
-    Vec3 dims{-1};
     int layer = 0;
     bool trigger = false;
     Sizes sizes;
@@ -218,7 +298,10 @@ struct World::Impl {
     std::vector<BodyRec> bodies;
     std::vector<int> freeBodies;
     std::vector<CharacterController*> controllers;
-    detail::Grid grid;
+    // Solids and triggers apart: a moving solid only needs the triggers near it.
+    detail::Grid solids;
+    detail::Grid triggers;
+    detail::Grid& GridOf(const ColliderRec& r) { return r.trigger ? triggers : solids; }
 
     std::vector<int> dirty;
     std::vector<int> buildColliders;
@@ -228,12 +311,16 @@ struct World::Impl {
     std::vector<Event> events;
     std::vector<engine::Handle<engine::Component>> scratch;
     std::vector<engine::Transform*> walk;
+    std::vector<Pair> carried, found;
+    PoseMemo memo;
 
     Impl() {
         bt.setGravity(btVector3(0, 0, 0));
         bt.setForceUpdateAllAabbs(false);
         bt.getSolverInfo().m_numIterations = kSolverIterations;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Pairs are found once per step rather than on every moved body's update.
+        broadphase.m_deferedcollide = true;
     }
 
     ~Impl() {
@@ -312,7 +399,7 @@ struct World::Impl {
         r.collider = &c;
         r.trigger = c.isTrigger();
         r.layer = c.object().layer();
-        r.dims = Vec3(-1);  // forces the first sync
+        r.inputs = Inputs{};  // dims of -1: forces the first sync
         r.body = -1;
         r.controllerMove = false;
         r.builtLayer = -1;
@@ -338,7 +425,7 @@ struct World::Impl {
             r.body = -1;
         }
         DestroyStandalone(r);
-        grid.Remove(slot);
+        GridOf(r).Remove(slot);
         r.btShape.reset();
         r.collider = nullptr;
         ++r.gen;
@@ -421,7 +508,7 @@ struct World::Impl {
         if (!r.collider || !Solid(r) || r.body >= 0) return;
         const bool kinematic = HasLiveController(r.collider->object());
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, r.btShape.get());
-        info.m_startWorldTransform = ShapeFrame(r.pose, r.centre).ToBt();
+        info.m_startWorldTransform = ShapeFrame(r.pose, r.inputs.centre).ToBt();
         info.m_friction = 0;
         info.m_restitution = 0;
         r.standalone = std::make_unique<btRigidBody>(info);
@@ -439,8 +526,9 @@ struct World::Impl {
 
     Frame FrameInBody(const ColliderRec& r, const BodyRec& b) const {
         const engine::Transform& bodyT = b.rb->transform();
+        if (&r.collider->transform() == &bodyT) return {r.pose.s * r.inputs.centre, Quat(1, 0, 0, 0)};
         const Pose rel = PoseIn(r.collider->transform(), bodyT, WorldPoseOf(bodyT).s);
-        return ShapeFrame(rel, r.centre);
+        return ShapeFrame(rel, r.inputs.centre);
     }
 
     void BuildBody(int slot) {
@@ -484,6 +572,7 @@ struct World::Impl {
         btRigidBody& o = *b.bt;
         if (b.kinematic) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         o.setActivationState(DISABLE_DEACTIVATION);
+        o.setFlags(0);  // turning about the vertical only: no gyroscopic term to integrate
         o.setLinearFactor(btVector3(1, 0, 1));
         o.setAngularFactor(btVector3(0, 1, 0));
         o.setLinearVelocity(Bt(rb.velocity_));
@@ -524,18 +613,25 @@ struct World::Impl {
             MarkDirty(slot);
             if (Solid(r) && r.body < 0) MarkColliderBuild(slot);
         }
-        const Pose pose = WorldPoseOf(c.transform());
-        const Vec3 centre = c.center();
-        const Vec3 dims = DimsOf(c);
-        if (pose == r.pose && centre == r.centre && dims == r.dims) return;
-        const bool resized = centre != r.centre || dims != r.dims || pose.s != r.pose.s;
+        const engine::Transform& t = c.transform();
+        Inputs in;
+        in.parent = t.parent();
+        in.local = LocalPose(t);
+        if (in.parent) in.parentPose = memo.active() ? memo.Get(*in.parent) : WorldPoseOf(*in.parent);
+        in.centre = c.center();
+        in.dims = DimsOf(c);
+        if (std::memcmp(&in, &r.inputs, sizeof(Inputs)) == 0) return;
+        const bool resized = in.centre != r.inputs.centre || in.dims != r.inputs.dims ||
+                             in.local.s != r.inputs.local.s || in.parentPose.s != r.inputs.parentPose.s;
+        r.inputs = in;
+        const Pose pose = in.parent ? Compose(in.parentPose, in.local) : in.local;
         r.pose = pose;
-        r.centre = centre;
-        r.dims = dims;
+        const Vec3 centre = in.centre;
+        const Vec3& dims = in.dims;
         const Frame frame = ShapeFrame(pose, centre);
         if (resized) r.sizes = SizesOf(c.kind(), pose.s, dims);
         r.shape = ShapeOf(c.kind(), frame, r.sizes);
-        grid.Set(slot, r.shape.box);
+        GridOf(r).Set(slot, r.shape.box);
         MarkDirty(slot);
         if (!Solid(r)) return;
         if (resized) SizeBtShape(*r.btShape, c.kind(), r.sizes);
@@ -586,12 +682,14 @@ struct World::Impl {
             BuildBody(slot);
             return;
         }
+        const Pose pivot = WorldPoseOf(rb.transform());
+        if (!b.kinematic && !(pivot == b.pivot))
+            for (int m : b.members) Sync(m);
         bool place = false;
         if (b.shapeChanged) {
             ApplyBodyShape(b);
             place = true;
         }
-        const Pose pivot = WorldPoseOf(rb.transform());
         const btTransform target = btTransform(Bt(pivot.q), Bt(pivot.p)) * b.offset;
         if (b.kinematic) {
             b.pivot = pivot;
@@ -606,11 +704,21 @@ struct World::Impl {
         }
     }
 
+    bool MovesWithDynamicBody(const ColliderRec& r) const {
+        if (r.body < 0) return false;
+        const BodyRec& b = bodies[static_cast<size_t>(r.body)];
+        return b.bt && !b.kinematic;
+    }
+
     void SyncAll() {
+        memo.Begin();
+        // Colliders of dynamic bodies were read after the last step; their body reads them
+        // again only when its transform was moved since.
         for (size_t i = 0; i < colliders.size(); ++i)
-            if (colliders[i].collider) Sync(static_cast<int>(i));
+            if (colliders[i].collider && !MovesWithDynamicBody(colliders[i])) Sync(static_cast<int>(i));
         for (size_t i = 0; i < bodies.size(); ++i)
             if (bodies[i].rb) SyncBody(static_cast<int>(i));
+        memo.End();
     }
 
     // --- character controllers ---------------------------------------------------------------
@@ -629,7 +737,7 @@ struct World::Impl {
         for (int iteration = 0; iteration < 4; ++iteration) {
             WorldShape placed = detail::Translated(base, offset);
             bool pushed = false;
-            grid.Query(placed.box, [&](int other) {
+            solids.Query(placed.box, [&](int other) {
                 if (other == slot || !Blocks(self, other)) return;
                 const WorldShape& obstacle = colliders[static_cast<size_t>(other)].shape;
                 Vec3 normal;
@@ -745,26 +853,31 @@ struct World::Impl {
     }
 
     void FindTriggerPairs() {
-        nextTriggerPairs.clear();
+        // Pairs of colliders that did not change carry over in order; only new finds need sorting.
+        carried.clear();
+        found.clear();
         for (const Pair& p : triggerPairs)
             if (Valid(p) && !colliders[static_cast<size_t>(p.a)].dirty && !colliders[static_cast<size_t>(p.b)].dirty)
-                nextTriggerPairs.push_back(p);
+                carried.push_back(p);
         for (size_t i = 0; i < dirty.size(); ++i) {
             const int slot = dirty[i];
             const ColliderRec& d = colliders[static_cast<size_t>(slot)];
             if (!d.collider) continue;
-            grid.Query(d.shape.box, [&](int other) {
+            auto consider = [&](int other) {
                 if (other == slot) return;
                 const ColliderRec& o = colliders[static_cast<size_t>(other)];
                 if (o.dirty && other < slot) return;  // tested from the other side
-                if (!d.trigger && !o.trigger) return;
                 if (!layers.Collides(d.layer, o.layer) || Related(d, o)) return;
                 if (!detail::Overlaps(d.shape, o.shape)) return;
-                nextTriggerPairs.push_back(MakePair(slot, other));
-            });
+                found.push_back(MakePair(slot, other));
+            };
+            triggers.Query(d.shape.box, consider);
+            if (d.trigger) solids.Query(d.shape.box, consider);
         }
-        std::sort(nextTriggerPairs.begin(), nextTriggerPairs.end(),
-                  [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
+        auto byKey = [](const Pair& x, const Pair& y) { return x.key() < y.key(); };
+        std::sort(found.begin(), found.end(), byKey);
+        nextTriggerPairs.resize(carried.size() + found.size());
+        std::merge(carried.begin(), carried.end(), found.begin(), found.end(), nextTriggerPairs.begin(), byKey);
     }
 
     int SlotOf(const btCollisionObject* o, int child) const {
@@ -890,13 +1003,15 @@ struct World::Impl {
         if (capacity <= 0 || radius < 0) return 0;
         const Aabb box{centre - Vec3(radius), centre + Vec3(radius)};
         int count = 0;
-        grid.Query(box, [&](int id) {
+        auto visit = [&](int id) {
             if (count >= capacity) return;
             const ColliderRec& r = colliders[static_cast<size_t>(id)];
             if (!r.collider || !(mask & Layers::Bit(r.collider->object().layer()))) return;
             if (!r.shape.box.Overlaps(box) || !detail::OverlapsSphere(r.shape, centre, radius)) return;
             out[count++] = r.collider;
-        });
+        };
+        solids.Query(box, visit);
+        triggers.Query(box, visit);
         return count;
     }
 
