@@ -10,6 +10,16 @@
 #include "Scripts/Ecs/Destroy/DestroyFlagger.h"
 #include "Scripts/Ecs/Destroy/DestroySystem.h"
 #include "Scripts/Ecs/Destroy/DestroyableHoldersKiller.h"
+#include "Scripts/Ecs/Systems/Movement/ChangeMoveThroughPlayerDirection.h"
+#include "Scripts/Ecs/Systems/Movement/EnemyOutOfViewWatcher.h"
+#include "Scripts/Ecs/Systems/Movement/EnemyRotationSystem.h"
+#include "Scripts/Ecs/Systems/Movement/MovableRevertSystem.h"
+#include "Scripts/Ecs/Systems/Movement/MoveAndStopSystem.h"
+#include "Scripts/Ecs/Systems/Movement/MoveThroughPlayerSystem.h"
+#include "Scripts/Ecs/Systems/Movement/MoveToPlayerSystem.h"
+#include "Scripts/Ecs/Systems/Movement/RigidMoveSystem.h"
+#include "Scripts/Ecs/Systems/Movement/RotationSystem.h"
+#include "Scripts/Ecs/Systems/Movement/RotationTowardTargetSystem.h"
 #include "Scripts/Ecs/TimerBehaviour/TimeReducer.h"
 #include "Scripts/Ecs/VFX/VFXComponents.h"
 
@@ -90,16 +100,16 @@ void EcsStartup::Construct(Infrastructure::ObjectPools::FXPool& fxPool,
 
 void EcsStartup::AddFixedSystems(const Services&) {
     Registry fixed(*_fixedUpdateSystems, _fixedNames);
-    fixed.Empty("RigidMoveSystem");
+    fixed.Add<Systems::Movement::RigidMoveSystem>("RigidMoveSystem", *_world);
 }
 
 // The frame order. Requests put between runs are consumed in the next run; a hit exists as a
 // DamageDealer only between the damage processing and its dealing, and the systems that react
 // to dealt damage sit between the two; teardown comes last, then the one-frame requests go.
-void EcsStartup::AddFrameSystems(const Services&) {
+void EcsStartup::AddFrameSystems(const Services& services) {
     ecs::World& world = *_world;
     Registry frame(*_systems, _frameNames);
-    frame.Empty("EnemyOutOfViewWatcher");
+    frame.Add<Systems::Movement::EnemyOutOfViewWatcher>("EnemyOutOfViewWatcher", world, *services.enemyFactory);
     frame.Empty("AttackEndDamageCreator");
     frame.Empty("AttackRangeWatcher");
     frame.Empty("ExplosionSystem");
@@ -113,21 +123,21 @@ void EcsStartup::AddFrameSystems(const Services&) {
     frame.Empty("VFXDamageTextSystem");
     frame.Empty("DamageDealerSystem");
     frame.Empty("LookAtSystem");
-    frame.Empty("RotationSystem");
+    frame.Add<Systems::Movement::RotationSystem>("RotationSystem", world);
     frame.Empty("DistanceAttackEndWatcher");
-    frame.Empty("MovableRevertSystem");
-    frame.Empty("MoveThroughPlayerSystem");
-    frame.Empty("RotationTowardTargetSystem");
-    frame.Empty("ChangeMoveThroughPlayerDirection");
+    frame.Add<Systems::Movement::MovableRevertSystem>("MovableRevertSystem", world);
+    frame.Add<Systems::Movement::MoveThroughPlayerSystem>("MoveThroughPlayerSystem", world);
+    frame.Add<Systems::Movement::RotationTowardTargetSystem>("RotationTowardTargetSystem", world);
+    frame.Add<Systems::Movement::ChangeMoveThroughPlayerDirection>("ChangeMoveThroughPlayerDirection", world);
     frame.Empty("RemoveMovementWhenAttack");
     frame.Empty("VFXRemover");
     frame.Empty("VFXAddSystem");
     frame.Empty("AnimatorStopper");
     frame.Empty("AnimatorResumer");
     frame.Empty("AnimatorSpeedSystem");
-    frame.Empty("MoveToPlayerSystem");
-    frame.Empty("MoveAndStopSystem");
-    frame.Empty("EnemyRotationSystem");
+    frame.Add<Systems::Movement::MoveToPlayerSystem>("MoveToPlayerSystem", world);
+    frame.Add<Systems::Movement::MoveAndStopSystem>("MoveAndStopSystem", world);
+    frame.Add<Systems::Movement::EnemyRotationSystem>("EnemyRotationSystem", world);
     frame.Empty("StunRemover");
     frame.Empty("StunAddSystem");
     frame.Empty("EaseMovingSystem");
