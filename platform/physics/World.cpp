@@ -234,6 +234,7 @@ struct ColliderRec {
     bool inBuildList = false;
     bool controllerMove = false;
     std::unique_ptr<btConvexInternalShape> btShape;  // solids only
+    ShapeKind btShapeKind = ShapeKind::Sphere;
     std::unique_ptr<btRigidBody> standalone;         // solids without a body
     bool standaloneKinematic = false;
     int builtLayer = -1;
@@ -311,6 +312,7 @@ struct World::Impl {
     std::vector<Event> events;
     std::vector<engine::Handle<engine::Component>> scratch;
     std::vector<engine::Transform*> walk;
+    std::vector<int> orphans;
     std::vector<Pair> carried, found;
     PoseMemo memo;
 
@@ -403,7 +405,10 @@ struct World::Impl {
         r.body = -1;
         r.controllerMove = false;
         r.builtLayer = -1;
-        if (Solid(r)) r.btShape = MakeBtShape(c.kind());
+        if (Solid(r) && (!r.btShape || r.btShapeKind != c.kind())) {
+            r.btShape = MakeBtShape(c.kind());
+            r.btShapeKind = c.kind();
+        }
         Sync(slot);
         MarkDirty(slot);
         Attach(slot, FindBody(c));
@@ -426,8 +431,7 @@ struct World::Impl {
         }
         DestroyStandalone(r);
         GridOf(r).Remove(slot);
-        r.btShape.reset();
-        r.collider = nullptr;
+        r.collider = nullptr;  // the Bullet shape stays for the slot's next collider
         ++r.gen;
         freeColliders.push_back(slot);
     }
@@ -457,9 +461,9 @@ struct World::Impl {
         rb.slot_ = -1;
         BodyRec& b = bodies[static_cast<size_t>(slot)];
         Unbuild(b);
-        std::vector<int> members = std::move(b.members);
-        b.members.clear();
-        for (int m : members) {
+        orphans.clear();
+        orphans.swap(b.members);  // both keep their capacity for the next body
+        for (int m : orphans) {
             ColliderRec& r = colliders[static_cast<size_t>(m)];
             r.body = -1;
             if (Solid(r)) MarkColliderBuild(m);
@@ -621,6 +625,7 @@ struct World::Impl {
         in.centre = c.center();
         in.dims = DimsOf(c);
         if (std::memcmp(&in, &r.inputs, sizeof(Inputs)) == 0) return;
+        const bool reparented = in.parent != r.inputs.parent;
         const bool resized = in.centre != r.inputs.centre || in.dims != r.inputs.dims ||
                              in.local.s != r.inputs.local.s || in.parentPose.s != r.inputs.parentPose.s;
         r.inputs = in;
@@ -633,6 +638,7 @@ struct World::Impl {
         r.shape = ShapeOf(c.kind(), frame, r.sizes);
         GridOf(r).Set(slot, r.shape.box);
         MarkDirty(slot);
+        if (reparented) Attach(slot, FindBody(c));  // maybe under another body now
         if (!Solid(r)) return;
         if (resized) SizeBtShape(*r.btShape, c.kind(), r.sizes);
         if (r.body >= 0) {

@@ -131,6 +131,26 @@ TEST(Contacts, CollidersOfOneObjectOrOneBodyNeverTouchEachOther) {
     EXPECT_EQ(zone.attachedBody(), boss.GetComponent<physics::RigidBody>());
 }
 
+TEST(Contacts, ReparentingUnderABodyMakesAColliderPartOfIt) {
+    engine::Runtime rt;
+    std::vector<std::string> log;
+    auto& buddy = Enemy("buddy", {0, 0, 0});
+    buddy.object().AddComponent<ContactLog>().log = &log;
+    auto& skill = TriggerSphere("skill", {0, 1, 0}, 1);
+    Step(rt);
+    ASSERT_EQ(log, std::vector<std::string>{"buddy trigger-enter skill"});
+    log.clear();
+    skill.transform().SetParent(&buddy.transform());
+    Step(rt);
+    EXPECT_EQ(skill.attachedBody(), &buddy);
+    EXPECT_EQ(log, std::vector<std::string>{"buddy trigger-exit skill"});  // no longer a pair
+    log.clear();
+    skill.transform().SetParent(nullptr);
+    Step(rt);
+    EXPECT_EQ(skill.attachedBody(), nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{"buddy trigger-enter skill"});
+}
+
 TEST(Contacts, CallbacksMayDestroyWhatTheyTouch) {
     struct Destroyer : engine::Component {
         void OnTriggerEnter(engine::Component& other) override { engine::DestroyImmediate(other.object()); }
@@ -181,6 +201,27 @@ TEST(Contacts, TouchingBodiesReportCollisionEnterAndExit) {
     Step(rt);
     EXPECT_EQ(Count(log, "a collision-exit b"), 1);
     EXPECT_EQ(Count(log, "b collision-exit a"), 1);
+}
+
+TEST(Contacts, ABodyMovesAllItsCollidersAndReportsWhichOneTouched) {
+    engine::Runtime rt;
+    std::vector<std::string> log;
+    auto& tank = Object("tank", {-4, 0, 0});
+    auto& body = tank.AddComponent<physics::RigidBody>();  // before its colliders this time
+    tank.AddComponent<physics::CapsuleCollider>().SetCenter({0, 1, 0});
+    auto& arm = engine::CreateObject("arm", &tank.transform());
+    arm.transform().SetLocalPosition({1.5f, 1, 0});
+    arm.AddComponent<physics::BoxCollider>();
+    arm.AddComponent<ContactLog>().log = &log;
+    tank.AddComponent<ContactLog>().log = &log;
+    Enemy("target", {0, 0, 0}).object().AddComponent<ContactLog>().log = &log;
+    body.SetVelocity({5, 0, 0});
+    for (int i = 0; i < 30 && log.empty(); ++i) Step(rt);
+    EXPECT_EQ(log, (std::vector<std::string>{"arm collision-enter target", "target collision-enter arm"}));
+    // The arm's front (x + 2) met the target's side (-0.5), long before the tank's own capsule.
+    EXPECT_NEAR(tank.transform().position().x, -2.5f, 0.25f);
+    EXPECT_NEAR(arm.transform().position().x, tank.transform().position().x + 1.5f, 1e-5);
+    EXPECT_EQ(arm.GetComponent<physics::BoxCollider>()->attachedBody(), &body);
 }
 
 TEST(Contacts, SolidsThatDoNotMoveBySimulationNeverReportCollisions) {
