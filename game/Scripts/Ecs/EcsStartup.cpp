@@ -5,11 +5,20 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Scripts/Ecs/Attack/DamageProcessSystem.h"
 #include "Scripts/Ecs/Components/DamageDealer/DamageComponents.h"
 #include "Scripts/Ecs/Components/Skills/Common/SkillRequests.h"
 #include "Scripts/Ecs/Destroy/DestroyFlagger.h"
 #include "Scripts/Ecs/Destroy/DestroySystem.h"
 #include "Scripts/Ecs/Destroy/DestroyableHoldersKiller.h"
+#include "Scripts/Ecs/Systems/DamageDealerSystem.h"
+#include "Scripts/Ecs/Systems/DotSystem.h"
+#include "Scripts/Ecs/Systems/ExplosionSystem.h"
+#include "Scripts/Ecs/Systems/PushSystem.h"
+#include "Scripts/Ecs/Systems/Skills/BoomSkillSystem.h"
+#include "Scripts/Ecs/Systems/Skills/DamageAuraSystem.h"
+#include "Scripts/Ecs/Systems/Skills/VampireSkillSystem.h"
+#include "Scripts/Ecs/Systems/VFXDamageTextSystem.h"
 #include "Scripts/Ecs/Systems/Movement/ChangeMoveThroughPlayerDirection.h"
 #include "Scripts/Ecs/Systems/Movement/EnemyOutOfViewWatcher.h"
 #include "Scripts/Ecs/Systems/Movement/EnemyRotationSystem.h"
@@ -70,6 +79,7 @@ bool EcsStartup::HasWorld() { return s_world != nullptr; }
 
 void EcsStartup::Construct(Infrastructure::ObjectPools::FXPool& fxPool,
                            Infrastructure::Factories::EnemyFactory& enemyFactory,
+                           Infrastructure::Services::PlayerStatsService& playerStatsService,
                            Infrastructure::Services::VFXText::VFXTextService& vfxTextService) {
     // A second Construct starts a new world; the lists of the old one go first.
     _systems.reset();
@@ -85,7 +95,7 @@ void EcsStartup::Construct(Infrastructure::ObjectPools::FXPool& fxPool,
     _systems = std::make_unique<ecs::SystemList>(*_world);
     _fixedUpdateSystems = std::make_unique<ecs::SystemList>(*_world);
 
-    const Services services{&fxPool, &enemyFactory, &vfxTextService};
+    const Services services{&fxPool, &enemyFactory, &vfxTextService, &playerStatsService};
     AddFixedSystems(services);
     AddFrameSystems(services);
 
@@ -112,16 +122,16 @@ void EcsStartup::AddFrameSystems(const Services& services) {
     frame.Add<Systems::Movement::EnemyOutOfViewWatcher>("EnemyOutOfViewWatcher", world, *services.enemyFactory);
     frame.Empty("AttackEndDamageCreator");
     frame.Empty("AttackRangeWatcher");
-    frame.Empty("ExplosionSystem");
-    frame.Empty("PushSystem");
-    frame.Empty("DotSystem");
+    frame.Add<Systems::ExplosionSystem>("ExplosionSystem", world);
+    frame.Add<Systems::PushSystem>("PushSystem", world);
+    frame.Add<Systems::DotSystem>("DotSystem", world);
     frame.Add<TimerBehaviour::TimeReducer>("TimeReducer", world);
-    frame.Empty("DamageAuraSystem");
-    frame.Empty("DamageProcessSystem");
-    frame.Empty("BoomSkillSystem");
-    frame.Empty("VampireSkillSystem");
-    frame.Empty("VFXDamageTextSystem");
-    frame.Empty("DamageDealerSystem");
+    frame.Add<Systems::Skills::DamageAuraSystem>("DamageAuraSystem", world);
+    frame.Add<Attack::DamageProcessSystem>("DamageProcessSystem", world, *services.playerStatsService);
+    frame.Add<Systems::Skills::BoomSkillSystem>("BoomSkillSystem", world);
+    frame.Add<Systems::Skills::VampireSkillSystem>("VampireSkillSystem", world);
+    frame.Add<Systems::VFXDamageTextSystem>("VFXDamageTextSystem", world, *services.vfxTextService);
+    frame.Add<Systems::DamageDealerSystem>("DamageDealerSystem", world);
     frame.Empty("LookAtSystem");
     frame.Add<Systems::Movement::RotationSystem>("RotationSystem", world);
     frame.Empty("DistanceAttackEndWatcher");

@@ -12,6 +12,7 @@
 // Whoever binds this class resolves its collaborators, so their full classes come with it.
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/ObjectPools/FXPool.h"
+#include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/VFXText/VFXTextService.h"
 
 namespace Ecs {
@@ -33,6 +34,7 @@ public:
     // Creates the world and both lists and hands the services to the systems that use them.
     void Construct(Infrastructure::ObjectPools::FXPool& fxPool,
                    Infrastructure::Factories::EnemyFactory& enemyFactory,
+                   Infrastructure::Services::PlayerStatsService& playerStatsService,
                    Infrastructure::Services::VFXText::VFXTextService& vfxTextService);
 
     // Runs the frame list once: every rendered frame, whatever the time scale.
@@ -49,6 +51,7 @@ private:
         Infrastructure::ObjectPools::FXPool* fxPool;
         Infrastructure::Factories::EnemyFactory* enemyFactory;
         Infrastructure::Services::VFXText::VFXTextService* vfxTextService;
+        Infrastructure::Services::PlayerStatsService* playerStatsService;
     };
 
     void AddFrameSystems(const Services& services);

@@ -96,16 +96,23 @@ TEST_F(EcsPipeline, TheGameWorldIsTheOneConstructMade) {
 
 TEST(EcsStartupLifetime, NoWorldBeforeConstructOrAfterTheOwnerIsGone) {
     engine::Runtime runtime;
+    engine::ui::RegisterUiComponents();
     Infrastructure::ObjectPools::FXPool fxPool;
     Infrastructure::Factories::EnemyFactory enemyFactory;
-    Infrastructure::Services::VFXText::VFXTextService vfxTextService;
+    Infrastructure::Services::PlayerStatsService stats;
+    Infrastructure::Services::VFXText::VFXTextService vfxTextService{Infrastructure::Services::VFXText::VFXTextContainer{}};
     {
         Ecs::EcsStartup startup;
         EXPECT_FALSE(Ecs::EcsStartup::HasWorld());
         EXPECT_THROW(Ecs::EcsStartup::World(), std::logic_error);
         startup.Tick();  // nothing to run yet
-        startup.Construct(fxPool, enemyFactory, vfxTextService);
+        startup.Construct(fxPool, enemyFactory, stats, vfxTextService);
         EXPECT_TRUE(Ecs::EcsStartup::HasWorld());
+        // No hero chosen yet: a run with nothing to roll reads no statistics.
+        const ecs::Entity entity = Ecs::EcsStartup::World().NewEntity();
+        Ecs::EcsStartup::World().Get<Ecs::Flags::Active>(entity);
+        Ecs::EcsStartup::World().Get<DamageComponent>(entity).Damage = 1;
+        EXPECT_NO_THROW(startup.Tick());
     }
     EXPECT_FALSE(Ecs::EcsStartup::HasWorld());
 }

@@ -4,11 +4,15 @@
 
 #include "engine/Fields.h"
 
+#include "Scripts/Infrastructure/Services/VFXText/VFXTextType.h"
+
 namespace Infrastructure::Services::VFXText {
 
-// The least the game loop needs so far: an asset with no fields yet.
 struct VFXTextContainer {
-  void VisitFields(engine::FieldReader&) {}
+    // Each template's root carries the floating number's look and motion.
+    engine::Dictionary<VFXTextType, engine::TemplateRef> VFXTexts;
+
+    void VisitFields(engine::FieldReader& fields) { fields("VFXTexts", VFXTexts); }
 };
 
 }  // namespace Infrastructure::Services::VFXText

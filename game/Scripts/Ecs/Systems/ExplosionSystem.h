@@ -1,0 +1,19 @@
+// Explosion requests become explosion velocity changes of the bodies they were put on.
+// Entities without a rigid body (the hero) are not moved.
+#pragma once
+
+#include "ecs/Ecs.h"
+
+namespace Ecs::Systems {
+
+class ExplosionSystem final : public ecs::System {
+public:
+    explicit ExplosionSystem(ecs::World& world);
+    void Run() override;
+
+private:
+    ecs::World& _world;
+    ecs::Filter& _explosions;
+};
+
+}  // namespace Ecs::Systems

@@ -1,0 +1,17 @@
+// The screen flash of a bomb pick-up: passes the request on to the flash screen of the game
+// scene, which registers itself here.
+#include "Scripts/Infrastructure/Services/ScreenExplosion/ScreenExplosionService.h"
+
+#include "Scripts/Infrastructure/Services/ScreenExplosion/ExplosionScreen.h"
+
+namespace Infrastructure::Services::ScreenExplosion {
+
+void ScreenExplosionService::SetScreen(ExplosionScreen& screen) { _explosionScreen = &screen; }
+
+void ScreenExplosionService::ExplodeScreen() {
+    if (ExplosionScreen* screen = _explosionScreen.get()) {
+        screen->ScreenExplode();
+    }
+}
+
+}  // namespace Infrastructure::Services::ScreenExplosion
