@@ -1,0 +1,34 @@
+// Where the skill holder reaches the skill offers and the screens it drives. Those still
+// without their calls get the least form here: the buddy offer closes at once.
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+
+#include "engine/Transform.h"
+
+namespace Infrastructure::Services::Skills {
+
+void SkillHolderService::ChooserSetPlayerVariant(const StaticData::PlayerVariant&) {}
+
+std::vector<const StaticData::SkillData*> SkillHolderService::ChooserGetSkills() { return {}; }
+
+void SkillHolderService::ShowBuddyOffer(std::function<void()> onComplete) {
+    // No offer to show yet: it closes as soon as it opens, so the run does not stay stopped.
+    if (onComplete) onComplete();
+}
+
+void SkillHolderService::ShowFirstTimeOffer(const std::vector<const StaticData::SkillData*>&) {}
+
+void SkillHolderService::ShowLevelUpOffer(const std::vector<const StaticData::SkillData*>&, bool) {}
+
+void SkillHolderService::ScreenAddSkill(::Skills::Skill&) {}
+
+void SkillHolderService::ScreenRemoveSkill(::Skills::Skill&) {}
+
+void SkillHolderService::PauseMenuAdd(::Skills::Skill&) {}
+
+void SkillHolderService::PauseMenuRemove(::Skills::Skill&) {}
+
+void SkillHolderService::ShowDragHint() {}
+
+engine::Transform* SkillHolderService::ProjectilesContainer() { return nullptr; }
+
+}  // namespace Infrastructure::Services::Skills
