@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempAssets.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -30,22 +32,8 @@ struct Tuning {
     void VisitFields(engine::FieldReader& f) { f("health", health)("table", table); }
 };
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testsupport::TempAssets {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("engine-resources-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void Write(const std::string& path, const std::string& text) {
-        auto file = root / "Resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    engine::RuntimeOptions Options() {
-        engine::RuntimeOptions o;
-        o.assetRoot = root.string();
-        return o;
-    }
     std::string LoadError(const std::string& path) {
         engine::Runtime runtime(Options());
         try {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/TempAssets.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -267,22 +269,11 @@ TEST_F(AnimatorTest, EventsReachEveryLiveComponentOfTheObjectOnly) {
     EXPECT_TRUE(child.events.empty());
 }
 
-class AnimatorAssets : public ::testing::Test {
+class AnimatorAssets : public testsupport::TempAssets {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("engine-animator-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void Write(const std::string& path, const std::string& text) {
-        auto file = root / "Resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
     engine::RuntimeOptions Options() {
         engine::ui::RegisterUiComponents();
-        engine::RuntimeOptions o;
-        o.assetRoot = root.string();
-        return o;
+        return TempAssets::Options();
     }
 };
 

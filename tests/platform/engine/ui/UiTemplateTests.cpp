@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/TempAssets.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,22 +14,11 @@ namespace {
 
 namespace ui = engine::ui;
 
-class UiTemplates : public ::testing::Test {
+class UiTemplates : public testsupport::TempAssets {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("engine-ui-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void Write(const std::string& path, const std::string& text) {
-        auto file = root / "Resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
     engine::RuntimeOptions Options() {
         ui::RegisterUiComponents();
-        engine::RuntimeOptions o;
-        o.assetRoot = root.string();
-        return o;
+        return TempAssets::Options();
     }
 };
 
