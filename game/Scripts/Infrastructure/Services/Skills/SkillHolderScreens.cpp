@@ -4,6 +4,9 @@
 
 #include "engine/Transform.h"
 
+#include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
+#include "Scripts/Projectilles/ProjectilesParent.h"
+
 namespace Infrastructure::Services::Skills {
 
 void SkillHolderService::ChooserSetPlayerVariant(const StaticData::PlayerVariant&) {}
@@ -29,6 +32,9 @@ void SkillHolderService::PauseMenuRemove(::Skills::Skill&) {}
 
 void SkillHolderService::ShowDragHint() {}
 
-engine::Transform* SkillHolderService::ProjectilesContainer() { return nullptr; }
+engine::Transform* SkillHolderService::ProjectilesContainer() {
+    Projectilles::ProjectilesParent* parent = _diContainer.Resolve<ParentService>().ProjectilesParent.get();
+    return parent != nullptr ? &parent->transform() : nullptr;
+}
 
 }  // namespace Infrastructure::Services::Skills

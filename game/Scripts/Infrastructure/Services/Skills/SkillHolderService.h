@@ -55,6 +55,7 @@ public:
 
     // A new skill, a level of an owned one, or a buddy beside the hero. Nothing for null.
     void AddSkill(const StaticData::SkillData* skillData);
+    void AddSkill(const StaticData::SkillData& skillData) { AddSkill(&skillData); }
     // std::out_of_range when the skill is not owned.
     void RemoveSkill(const StaticData::SkillData* skillData);
     bool Has(const StaticData::SkillData* skillData, ::Skills::Skill** skill = nullptr) const;

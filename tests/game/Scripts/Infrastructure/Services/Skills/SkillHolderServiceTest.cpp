@@ -11,12 +11,14 @@
 #include "engine/Engine.h"
 
 #include "game/Scripts/Infrastructure/AssetFixture.h"
+#include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
+#include "Scripts/Projectilles/ProjectilesParent.h"
 #include "Scripts/Skills/Skill.h"
 
 namespace SkillHolderTests {
@@ -98,6 +100,7 @@ protected:
         container.Bind<PlayerStatsService>().FromInstance(stats);
         container.Bind<Infrastructure::Services::Pause::PauseButton>().FromInstance(
             engine::CreateObject("screens").AddComponent<Infrastructure::Services::Pause::PauseButton>());
+        container.Bind<Infrastructure::Services::ParentService>();
         container.Bind<SkillHolderService>();
         container.Build();
         stats.LoadStats(Variant("PlayerVariants/Ranger"));
@@ -116,6 +119,9 @@ protected:
         std::vector<T*> found;
         rt.scene().FindAll(found, true);
         return found;
+    }
+    Projectilles::ProjectilesParent& projectiles() {
+        return *container.Resolve<Infrastructure::Services::ParentService>().ProjectilesParent.get();
     }
     Skills::Skill* Owned(const char* name) {
         Skills::Skill* skill = nullptr;
@@ -170,7 +176,7 @@ TEST_F(SkillHolder, BuddiesArePlacedBesideTheHeroWithoutRecordOrAnnouncement) {
     for (ProbeBuddy* buddy : buddies) {
         EXPECT_NEAR(glm::length(buddy->transform().position() - engine::Vec3(5.5f, 0, -2)), 0.f, 1e-5f);
         EXPECT_NEAR(engine::AngleBetween(buddy->transform().rotation(), heroObject->transform().rotation()), 0.f, 1e-3f);
-        EXPECT_FALSE(buddy->transform().IsChildOf(heroObject->transform()));
+        EXPECT_EQ(buddy->transform().parent(), &projectiles().transform());
     }
     EXPECT_TRUE(holder().ActiveSkills().empty());
     EXPECT_EQ(announcements, 0);
