@@ -4,11 +4,15 @@
 
 #include "engine/Fields.h"
 
+#include "Scripts/FX/FXType.h"
+
 namespace FX {
 
-// The least the game loop needs so far: an asset with no fields yet.
 struct FXContainer {
-  void VisitFields(engine::FieldReader&) {}
+    // Kind -> template of a SimpleEffect, in authored order.
+    engine::Dictionary<FXType, engine::TemplateRef> FXDictionary;
+
+    void VisitFields(engine::FieldReader& fields);
 };
 
 }  // namespace FX

@@ -1,15 +1,37 @@
-// One ring of death-particle systems, reused in turn.
-// Created with the game scene's container when first needed.
+// One ring of death-particle systems, taken in turn: the oldest is reused even if it still
+// plays, tinted between the dying enemy kind's two colours.
 #pragma once
 
+#include <deque>
+
 #include "di/Di.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class ParticleSystem;
+class SceneObject;
+struct Template;
+}  // namespace engine
+namespace Infrastructure::StaticData {
+struct EnemyStats;
+}
 
 namespace Infrastructure::ObjectPools {
 
-// The least the game loop needs so far: the bound class, with nothing to do yet.
 class EffectsPool {
- public:
-  using Interfaces = di::Interfaces<>;
+public:
+    using Interfaces = di::Interfaces<>;
+
+    // Adds `amount` instances of the particle template, switched off, at the back of the ring.
+    void CreatePoolFor(const engine::Template& particleSystem, int amount);
+    // The front system, switched on and put straight back at the end, its start colour a
+    // random blend of the kind's StartColor and EndColor. The caller places it.
+    engine::SceneObject& GetEffect(const StaticData::EnemyStats& enemyStats);
+
+    int Count() const { return static_cast<int>(_pools.size()); }
+
+private:
+    std::deque<engine::Handle<engine::ParticleSystem>> _pools;
 };
 
 }  // namespace Infrastructure::ObjectPools
