@@ -9,12 +9,15 @@
 
 namespace Infrastructure::Services::BonusStats {
 
-// The least the game loop needs so far: it records the calls it receives.
+// The least the game loop and the heal pick-up need so far: it records the calls it receives
+// and no bonus has been bought.
 class BonusStatsService : public engine::Component {
  public:
   using Interfaces = di::Interfaces<>;
 
   void AddBonusStats() { StandInTrace::Record("BonusStatsService.AddBonusStats"); }
+  // The bought health row's percentage.
+  float GetHealthBonusPercent() const { return 0.f; }
 };
 
 }  // namespace Infrastructure::Services::BonusStats

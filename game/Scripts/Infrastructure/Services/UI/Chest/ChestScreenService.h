@@ -5,12 +5,16 @@
 #include "di/Di.h"
 #include "engine/Component.h"
 
+#include "Scripts/Infrastructure/StandInTrace.h"
+
 namespace Infrastructure::Services::Chest {
 
-// The least the game loop needs so far: the bound class, with nothing to do yet.
+// The least the game loop and the chest pick-up need so far: opening records the call.
 class ChestScreenService : public engine::Component {
  public:
   using Interfaces = di::Interfaces<>;
+
+  void Show() { StandInTrace::Record("ChestScreenService.Show"); }
 };
 
 }  // namespace Infrastructure::Services::Chest
