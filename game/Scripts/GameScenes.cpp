@@ -1,0 +1,57 @@
+// The game's two scenes: the loader, which comes first, and the game scene "Develop".
+// Each is laid out from its scene template; the game scene then builds its container.
+#include "Scripts/GameScenes.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+#include "Scripts/Infrastructure/SceneContext.h"
+#include "Tarnwick/Pelmark/AdsManager.h"
+#include "Tarnwick/Pelmark/MediationComp.h"
+
+namespace GameScenes {
+namespace {
+
+void PlaceAdsManager(engine::SceneManager& scene, const LoaderServices& services) {
+  engine::SceneObject& object = scene.CreateObject("AdsManager");
+  auto& mediation = object.AddComponent<Pelmark::MediationComp>();
+  auto& ads = object.AddComponent<Pelmark::AdsManager>();
+  mediation.Construct(*services.mediation, services.device, nullptr);
+  ads.Construct(services.connectivity);
+  ads.ApplySettings(services.settings);
+}
+
+void BuildLoader(engine::SceneManager& scene, const LoaderServices& services) {
+  scene.runtime().resources().Instantiate(kLoaderTemplate);
+  // Kept across scene loads by itself; a loader opened again finds it there.
+  if (services.mediation != nullptr && !Pelmark::AdsManager::Exist()) PlaceAdsManager(scene, services);
+}
+
+void BuildDevelop(engine::SceneManager& scene) {
+  engine::SceneObject& root = scene.runtime().resources().Instantiate(kDevelopTemplate);
+  auto* context = root.GetComponent<Infrastructure::SceneContext>();
+  if (context == nullptr) {
+    throw std::runtime_error(std::string("scene template \"") + kDevelopTemplate + "\" has no SceneContext");
+  }
+  context->Install();
+}
+
+}  // namespace
+
+void Register(engine::SceneManager& scene, LoaderServices services) {
+  auto shared = std::make_shared<const LoaderServices>(std::move(services));
+  scene.RegisterScene(kLoader, [shared](engine::SceneManager& s) { BuildLoader(s, *shared); });
+  scene.RegisterScene(kDevelop, BuildDevelop);
+}
+
+void Start(engine::Runtime& runtime, LoaderServices services) {
+  Register(runtime.scene(), std::move(services));
+  runtime.scene().LoadScene(kLoader);
+}
+
+}  // namespace GameScenes

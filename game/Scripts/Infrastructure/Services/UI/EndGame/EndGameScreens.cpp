@@ -1,0 +1,23 @@
+// The two result screens shown at the end of a run, creatable from their templates.
+// Both share the result-screen base; the continue button returns to the reset state.
+#include "Scripts/Infrastructure/Services/UI/EndGame/ContinueButton.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/WinScreenService.h"
+#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
+#include "Scripts/Infrastructure/StateMachine/States/ResetState.h"
+#include "engine/Resources.h"
+
+namespace Infrastructure::Services::EndGame {
+
+ENGINE_REGISTER_COMPONENT(WinScreenService, "WinScreenService");
+ENGINE_REGISTER_COMPONENT(LooseScreenService, "LooseScreenService");
+ENGINE_REGISTER_COMPONENT(ContinueButton, "ContinueButton");
+[[maybe_unused]] static const bool kContinueButtonInjectable = di::RegisterInjectable<ContinueButton>();
+
+void ContinueButton::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine) {
+  _gameLoopStateMachine = &gameLoopStateMachine;
+}
+
+void ContinueButton::Continue() { _gameLoopStateMachine->Enter<StateMachine::States::ResetState>(); }
+
+}  // namespace Infrastructure::Services::EndGame

@@ -1,0 +1,20 @@
+// The start button of the hero-choice screen: enters the run.
+// A child of the start screen's template, injected when the screen is made.
+#include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
+
+#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
+#include "Scripts/Infrastructure/StateMachine/States/GameState.h"
+#include "engine/Resources.h"
+
+namespace Infrastructure::Services::PlayerChoose {
+
+ENGINE_REGISTER_COMPONENT(TapToStart, "TapToStart");
+[[maybe_unused]] static const bool kTapToStartInjectable = di::RegisterInjectable<TapToStart>();
+
+void TapToStart::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine) {
+  _gameLoopStateMachine = &gameLoopStateMachine;
+}
+
+void TapToStart::StartGame() { _gameLoopStateMachine->Enter<StateMachine::States::GameState>(); }
+
+}  // namespace Infrastructure::Services::PlayerChoose

@@ -1,0 +1,28 @@
+// The services the game-loop states switch and the saved record whose run statistics
+// they update, in one place for the six states.
+#pragma once
+
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
+#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
+#include "Scripts/Infrastructure/Services/BossSpawner/BossSpawnerService.h"
+#include "Scripts/Infrastructure/Services/ChunkPositioner/ChunkPositioner.h"
+#include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
+#include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
+#include "Scripts/Infrastructure/Services/Input/IInputService.h"
+#include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
+#include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
+#include "Scripts/Infrastructure/Services/Rank/RankService.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+#include "Scripts/Infrastructure/Services/Spaceship/SpaceshipService.h"
+#include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/WinScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
+#include "Scripts/Infrastructure/Services/UI/PlayerBar/PlayerBarService.h"
+#include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChooseService.h"
+#include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyRoadService.h"
+#include "Scripts/Infrastructure/Services/Upgrades/UpgradeService.h"
+#include "Scripts/Player/PlayerFrontCamera.h"
