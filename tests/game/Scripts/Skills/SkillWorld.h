@@ -27,6 +27,7 @@
 #include "Scripts/Infrastructure/ObjectPools/FXPool.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 #include "Scripts/Infrastructure/Services/VFXText/VFXTextContainer.h"
@@ -81,6 +82,9 @@ protected:
         namespace S = Infrastructure::Services;
         engine::SceneObject& screens = engine::CreateObject("screens");
         container.Bind<S::Pause::PauseButton>().FromInstance(screens.AddComponent<S::Pause::PauseButton>());
+        container.Bind<S::PersistentProgressService>();
+        container.Bind<S::InGameStats::InGameStatsService>();
+        container.Bind<S::Skills::SkillChooser>();
     }
 
     ecs::World& world() { return Ecs::EcsStartup::World(); }

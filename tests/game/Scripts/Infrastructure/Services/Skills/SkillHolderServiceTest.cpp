@@ -13,8 +13,11 @@
 #include "game/Scripts/Infrastructure/AssetFixture.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
+#include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
+#include "Scripts/Infrastructure/Services/Upgrades/UpgradeService.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
@@ -80,7 +83,9 @@ std::string SkillJson(const std::string& prefab, int type) {
 struct Assets : TestSupport::AssetFixture {
     Assets() {
         for (const char* path : {"PlayerVariants/Behaviour/Comparator", "PlayerVariants/Behaviour/Base Player Stats",
-                                 "PlayerVariants/Ranger", "PlayerVariants/Bruiser", "Skills/Active/ShootGun"})
+                                 "PlayerVariants/Behaviour/Player Variants Order", "PlayerVariants/Ranger",
+                                 "PlayerVariants/Bruiser", "PlayerVariants/Gunner", "PlayerVariants/Scout",
+                                 "Skills/Active/ShootGun"})
             CopyShipped(path);
         Write("Test/Skills/Probe", SkillJson("Test/Prefabs/Probe", 1));
         Write("Test/Skills/Other", SkillJson("Test/Prefabs/Other", 0));
@@ -90,6 +95,9 @@ struct Assets : TestSupport::AssetFixture {
         Write("Test/Prefabs/Other", R"({"name": "Other", "components": [{"type": "ProbeSkill", "SkillData": "Test/Skills/Other"}]})");
         Write("Test/Prefabs/Buddy", R"({"name": "Buddy", "components": [{"type": "ProbeBuddy"}]})");
         Write("Test/Prefabs/Empty", R"({"name": "Empty"})");
+        // The offers' pools: the two probe skills from level 1.
+        for (const char* pool : {"Skills/SkillsForLevel/Tutorial", "Skills/SkillsForLevel/Standart"})
+            Write(pool, R"({"SkillsForLevels": [{"Level": 1, "Skills": ["Test/Skills/Probe", "Test/Skills/Other"]}]})");
     }
 };
 
@@ -101,6 +109,12 @@ protected:
         container.Bind<Infrastructure::Services::Pause::PauseButton>().FromInstance(
             engine::CreateObject("screens").AddComponent<Infrastructure::Services::Pause::PauseButton>());
         container.Bind<Infrastructure::Services::ParentService>();
+        container.Bind<Infrastructure::Services::PersistentProgressService>();
+        container.Bind<Infrastructure::Services::InGameStats::InGameStatsService>();
+        container.Bind<Infrastructure::Services::Skills::SkillChooser>();
+        // Bare: with no first-time panel under it, its first-time offer shows nothing.
+        container.Bind<Infrastructure::Services::SkillChoose::SkillChoosePanelService>().FromInstance(
+            engine::CreateObject("panel").AddComponent<Infrastructure::Services::SkillChoose::SkillChoosePanelService>());
         container.Bind<SkillHolderService>();
         container.Build();
         stats.LoadStats(Variant("PlayerVariants/Ranger"));
