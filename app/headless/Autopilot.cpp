@@ -1,0 +1,297 @@
+// The player the headless runner puts in front of the game: it steers the hero away from the
+// nearest enemies and toward pick-ups, and answers the screens, all through input and clicks.
+#include "Autopilot.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/ui/Ui.h"
+#include "physics/Physics.h"
+
+namespace headless {
+namespace {
+
+// A person needs a moment to see a screen, and does not tap faster than this.
+constexpr double kReaction = 0.25;  // real seconds
+constexpr double kClickGap = 0.3;
+// An offer without a way to decline it is taken after this long (the buddy offer's decline
+// control fades in after 2.6 s); a take that leaves the screen up this long is given up.
+constexpr double kDeclineWait = 4.0;
+constexpr double kTakeGiveUp = 8.0;
+
+// Enemies nearer than this push the hero away, the nearer the harder; pick-ups within the
+// seek radius pull it toward the nearest.
+constexpr float kThreatRadius = 9.f;
+constexpr float kFleeGain = 3.f;
+constexpr float kFleeMax = 4.f;
+constexpr float kSeekRadius = 20.f;
+constexpr float kWanderTurn = 0.15f;  // radians per frame at most
+
+void Tokens(std::string_view name, std::vector<std::string>& out) {
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) out.push_back(word);
+        word.clear();
+    };
+    char previous = 0;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u)) {
+            flush();
+        } else {
+            if (std::isupper(u) && std::islower(static_cast<unsigned char>(previous))) flush();
+            word.push_back(static_cast<char>(std::tolower(u)));
+        }
+        previous = c;
+    }
+    flush();
+}
+
+bool HasWord(const std::string& name, std::string_view wanted) {
+    std::vector<std::string> words;
+    Tokens(name, words);
+    for (const auto& w : words)
+        if (w == wanted) return true;
+    return false;
+}
+
+// The name a person reads on a button: its own and its parent's (a label object often carries
+// the button as a child named just "Button").
+std::string ButtonName(engine::ui::Selectable& s) {
+    std::string name = s.object().name();
+    if (engine::Transform* parent = s.object().transform().parent()) name += " " + parent->object().name();
+    return name;
+}
+
+}  // namespace
+
+bool IsDeclineName(const std::string& name) {
+    static constexpr std::string_view kWords[] = {"no",   "nothanks", "decline", "skip",  "close",  "later", "cancel",
+                                                  "x1",   "continue", "ok",      "exit",  "resume", "back",  "claim",
+                                                  "notnow"};
+    std::vector<std::string> words;
+    Tokens(name, words);
+    for (const auto& w : words)
+        for (std::string_view d : kWords)
+            if (w == d) return true;
+    return false;
+}
+
+Autopilot::Autopilot(AutopilotSettings settings)
+    : settings_(settings), random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+
+void Autopilot::BeginRun() {
+    winPressed_ = losePressed_ = false;
+    for (auto& s : screens_) s = {};
+}
+
+double Autopilot::NextUnit() {
+    // splitmix64: the same numbers on every machine for the same seed.
+    std::uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+void Autopilot::Act(engine::Runtime& runtime, GameView& view, double playSeconds, bool adShowing) {
+    engine::Input& input = runtime.input();
+    if (keyToRelease_ >= 0) {
+        input.ReleaseKey(static_cast<engine::Key>(keyToRelease_));
+        keyToRelease_ = -1;
+    }
+    if (adShowing) {
+        Hold(runtime, false);
+        waitingOn_ = "a full-screen ad to end";
+        return;
+    }
+    if (view.phase() == Phase::Loading) {
+        waitingOn_ = "the game scene to load";
+        return;
+    }
+    if (AnswerScreens(runtime, view)) return;
+    if (view.phase() == Phase::Playing && playSeconds >= 0) {
+        PressDebugKeys(runtime, playSeconds);
+        if (runtime.time().timeScale > 0) {
+            waitingOn_ = "the run to end";
+            Steer(runtime, view);
+            return;
+        }
+        waitingOn_ = "time stopped with no screen to answer";
+    } else if (view.phase() == Phase::HeroChoice) {
+        waitingOn_ = "a start button to click on the hero-choice screen";
+    } else if (view.phase() == Phase::Won || view.phase() == Phase::Lost) {
+        waitingOn_ = "a result screen to click through";
+    } else {
+        waitingOn_ = std::string("the game, in state \"") + PhaseName(view.phase()) + "\"";
+    }
+    Hold(runtime, false);
+}
+
+bool Autopilot::AnswerScreens(engine::Runtime& runtime, GameView& view) {
+    const double now = runtime.time().realTime;
+    for (int i = 0; i < static_cast<int>(Screen::Count); ++i) {
+        const auto which = static_cast<Screen>(i);
+        ScreenState& state = screens_[i];
+        engine::SceneObject* object = view.screen(which);
+        const bool startable = which != Screen::StartButton || view.phase() == Phase::HeroChoice;
+        if (!object || !object->activeInHierarchy() || !startable) {
+            state = {};
+            continue;
+        }
+        if (which == Screen::TapToResume) {
+            // It only holds the game while time stands still.
+            if (runtime.time().timeScale > 0) {
+                state = {};
+                continue;
+            }
+            // A fresh touch: lift the finger if it is down, then put it down.
+            if (state.upSince < 0) state.upSince = now;
+            waitingOn_ = "the tap-to-resume screen to close";
+            if (now - state.upSince >= kReaction) Hold(runtime, !held_);
+            return true;
+        }
+        candidates_.clear();
+        object->GetComponentsInChildren(candidates_);
+        std::erase_if(candidates_, [](engine::ui::Selectable* s) { return !engine::ui::ClickBlocker(*s).empty(); });
+        if (candidates_.empty()) {
+            state = {};
+            continue;
+        }
+        if (Answer(runtime, which, state, now)) return true;
+    }
+    return false;
+}
+
+bool Autopilot::Answer(engine::Runtime& runtime, Screen which, ScreenState& state, double now) {
+    Hold(runtime, false);  // the finger leaves the stick to tap
+    if (state.upSince < 0) state.upSince = now;
+    waitingOn_ = std::string("the ") + ScreenName(which) + " to close";
+    if (now - state.upSince < kReaction || now < nextClick_) return true;
+    engine::ui::Selectable* target = Choose(which, state, now);
+    if (!target) return true;
+    if (Click(runtime, *target)) nextClick_ = now + kClickGap;
+    return true;
+}
+
+engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, double now) {
+    switch (which) {
+        case Screen::SkillChoice:  // the first card
+        case Screen::StartButton:
+        case Screen::TrophyHero:
+        case Screen::TrophyCoins:
+        case Screen::TrophySkill:
+            return candidates_.front();
+        default:
+            break;
+    }
+    if (which == Screen::Chest) {
+        // The chest deals its cards before it makes its offer.
+        for (engine::ui::Selectable* s : candidates_)
+            if (HasWord(ButtonName(*s), "open")) return s;
+    }
+    engine::ui::Selectable* decline = nullptr;
+    engine::ui::Selectable* take = nullptr;
+    for (engine::ui::Selectable* s : candidates_) {
+        engine::ui::Selectable*& slot = IsDeclineName(ButtonName(*s)) ? decline : take;
+        if (!slot) slot = s;
+    }
+    // The store page and the pause menu's links are no offers.
+    const bool offer = which != Screen::RateUs && which != Screen::PauseMenu;
+    bool wantTake = offer && settings_.offers == OfferAnswer::Take && !state.gaveUpTaking;
+    if (wantTake && state.tookAt >= 0 && now - state.tookAt > kTakeGiveUp) {
+        state.gaveUpTaking = true;  // no video to watch: decline after all
+        wantTake = false;
+    }
+    if (wantTake && take) {
+        if (state.tookAt < 0) state.tookAt = now;
+        return take;
+    }
+    if (decline) return decline;
+    if (take && now - state.upSince >= kDeclineWait) return take;  // the only way on
+    return nullptr;
+}
+
+bool Autopilot::Click(engine::Runtime& runtime, engine::ui::Selectable& target) {
+    // The shortest path from an ancestor the scene finds by name, as a tester would write it.
+    engine::SceneObject& object = target.object();
+    std::string path;
+    for (engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        path = path.empty() ? t->object().name() : t->object().name() + "/" + path;
+        if (engine::ui::FindByPath(path) != &object) continue;
+        if (!engine::ui::ClickByPath(path)) return false;
+        ++clicks_;
+        return true;
+    }
+    // Its name is shared with an object the path finds first: a tap on its screen rectangle.
+    if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
+        runtime.input().AddPointerEvent({engine::PointerEvent::Kind::Click, rect->screenRect().center()});
+        ++clicks_;
+        return true;
+    }
+    return false;
+}
+
+void Autopilot::PressDebugKeys(engine::Runtime& runtime, double playSeconds) {
+    auto press = [&](engine::Key key) {
+        runtime.input().PressKey(key);
+        keyToRelease_ = static_cast<int>(key);
+    };
+    if (settings_.winAfter > 0 && !winPressed_ && playSeconds >= settings_.winAfter) {
+        winPressed_ = true;
+        press(engine::Key::P);
+    } else if (settings_.loseAfter > 0 && !losePressed_ && playSeconds >= settings_.loseAfter) {
+        losePressed_ = true;
+        press(engine::Key::O);
+    }
+}
+
+void Autopilot::Steer(engine::Runtime& runtime, GameView& view) {
+    engine::Vec3 hero;
+    if (!view.heroPosition(hero)) {
+        Hold(runtime, false);
+        return;
+    }
+    const engine::Vec2 at(hero.x, hero.z);
+    engine::Vec2 flee(0.f);
+    view.ForEachEnemy([&](engine::Vec3 enemy) {
+        const engine::Vec2 away = at - engine::Vec2(enemy.x, enemy.z);
+        const float d2 = glm::dot(away, away);
+        if (d2 < kThreatRadius * kThreatRadius && d2 > 1e-6f) flee += away / d2;
+    });
+    engine::Vec2 seek(0.f);
+    float best = std::numeric_limits<float>::max();
+    for (physics::Collider* pickUp : view.PickUpsNear(hero, kSeekRadius)) {
+        const engine::Vec3 p = pickUp->object().transform().position();
+        const engine::Vec2 toward = engine::Vec2(p.x, p.z) - at;
+        const float d2 = glm::dot(toward, toward);
+        if (d2 < best) {
+            best = d2;
+            seek = toward;
+        }
+    }
+    engine::Vec2 direction(0.f);
+    if (best > 1e-4f && best < std::numeric_limits<float>::max()) direction += seek / std::sqrt(best);
+    if (const float f = glm::length(flee); f > 0) direction += flee / f * std::min(f * kFleeGain, kFleeMax);
+    if (glm::length(direction) < 0.05f) {
+        heading_ += static_cast<float>(NextUnit() - 0.5) * 2.f * kWanderTurn;
+        direction = engine::Vec2(std::cos(heading_), std::sin(heading_));
+    } else {
+        heading_ = std::atan2(direction.y, direction.x);
+    }
+    Hold(runtime, true);
+    // The stick's axes are the ground's x and z.
+    runtime.input().SetJoystick(glm::normalize(direction));
+}
+
+void Autopilot::Hold(engine::Runtime& runtime, bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (held) runtime.input().PressJoystick();
+    else runtime.input().ReleaseJoystick();
+}
+
+}  // namespace headless

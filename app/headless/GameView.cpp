@@ -1,0 +1,190 @@
+// What the headless runner reads of the running game: the game-loop state, the hero, the live
+// enemies, pick-ups near a point, the run's counters and which screens are up. Read only.
+#include "GameView.h"
+
+#include <algorithm>
+
+#include "di/Di.h"
+#include "engine/Engine.h"
+#include "physics/Physics.h"
+
+#include "Scripts/Collectables/Collectable.h"
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
+#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
+#include "Scripts/Infrastructure/SceneContext.h"
+#include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+#include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
+#include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/RateUsService.h"
+#include "Scripts/Infrastructure/Services/UI/EndGame/WinScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/TimeScaleRevertService.h"
+#include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
+#include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
+#include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
+#include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyMoneyReward.h"
+#include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyPersonReward.h"
+#include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophySkillReward.h"
+#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
+#include "Scripts/Infrastructure/StateMachine/States/GameState.h"
+#include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
+#include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
+#include "Scripts/Infrastructure/StateMachine/States/WinState.h"
+#include "Scripts/Screens/OfflineRewardScreen.h"
+#include "Scripts/Units/IPlayerTarget.h"
+
+namespace headless {
+namespace {
+
+using namespace Infrastructure;
+namespace UI = Infrastructure::Services;
+
+// Screens made when first needed appear later: looked for again this often (real seconds).
+constexpr double kScreenSearchPeriod = 2.0;
+constexpr int kPickUpCapacity = 512;
+
+template <class T>
+bool Is(engine::Component& c) {
+    return dynamic_cast<T*>(&c) != nullptr;
+}
+
+using Matcher = bool (*)(engine::Component&);
+constexpr Matcher kMatchers[] = {
+    &Is<UI::Pause::TimeScaleRevertService>,
+    &Is<UI::SkillChoose::SkillChoosePanelService>,
+    &Is<UI::BuddyPanel::BuddyPanelService>,
+    &Is<UI::Chest::ChestScreenService>,
+    &Is<UI::Revive::ReviveService>,
+    &Is<UI::Pause::PauseMenuService>,
+    &Is<UI::EndGame::WinScreenService>,
+    &Is<UI::EndGame::LooseScreenService>,
+    &Is<UI::EndGame::RateUsService>,
+    &Is<UI::TrophyRoad::TrophyPersonReward>,
+    &Is<UI::TrophyRoad::TrophyMoneyReward>,
+    &Is<UI::TrophyRoad::TrophySkillReward>,
+    &Is<Screens::OfflineRewardScreen>,
+    &Is<UI::PlayerChoose::TapToStart>,
+};
+static_assert(std::size(kMatchers) == static_cast<size_t>(Screen::Count));
+
+// Only what the game has already made: resolving must never create a service early.
+template <class T>
+T* Existing(di::Container& container) {
+    try {
+        return &container.Resolve<T>();
+    } catch (const di::ResolveError& error) {
+        engine::Log::Warning(std::string("headless: cannot read the game: ") + error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+const char* PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Loading: return "loading";
+        case Phase::HeroChoice: return "hero choice";
+        case Phase::Playing: return "playing";
+        case Phase::Won: return "won";
+        case Phase::Lost: return "lost";
+        case Phase::Other: break;
+    }
+    return "other";
+}
+
+const char* ScreenName(Screen screen) {
+    static constexpr const char* kNames[] = {
+        "tap-to-resume",  "skill choice",    "buddy offer",      "chest screen",      "revive offer",
+        "pause menu",     "win screen",      "loss screen",      "rate-us prompt",    "trophy hero reward",
+        "trophy coins reward", "trophy skill reward", "offline reward", "start button",
+    };
+    static_assert(std::size(kNames) == static_cast<size_t>(Screen::Count));
+    return kNames[static_cast<int>(screen)];
+}
+
+GameView::GameView() { pickUps_.resize(kPickUpCapacity); }
+GameView::~GameView() = default;
+
+void GameView::Refresh(engine::Runtime& runtime) {
+    if (!context_) {
+        machine_ = nullptr;
+        enemies_ = nullptr;
+        hero_ = nullptr;
+        stats_ = nullptr;
+        progress_ = nullptr;
+        for (auto& s : screens_) s = {};
+        phase_ = Phase::Loading;
+        // The loader scene holds a handful of objects: a search per frame is cheap there.
+        auto* context = runtime.scene().FindFirst<SceneContext>(true);
+        if (!context) return;
+        context_ = engine::Handle<SceneContext>(context);
+        di::Container& container = context->container();
+        machine_ = Existing<StateMachine::GameLoopStateMachine>(container);
+        enemies_ = Existing<Factories::EnemyFactory>(container);
+        hero_ = Existing<Factories::PlayerFactory>(container);
+        stats_ = Existing<Services::InGameStats::InGameStatsService>(container);
+        progress_ = Existing<Services::PersistentProgressService>(container);
+        nextScreenSearch_ = 0;
+    }
+    if (runtime.time().realTime >= nextScreenSearch_) FindScreens(runtime);
+
+    namespace St = StateMachine::States;
+    StateMachine::IState* state = machine_ ? machine_->ActiveState() : nullptr;
+    if (!state) phase_ = Phase::Loading;
+    else if (dynamic_cast<St::PlayerChooseState*>(state)) phase_ = Phase::HeroChoice;
+    else if (dynamic_cast<St::GameState*>(state)) phase_ = Phase::Playing;
+    else if (dynamic_cast<St::WinState*>(state)) phase_ = Phase::Won;
+    else if (dynamic_cast<St::LooseState*>(state)) phase_ = Phase::Lost;
+    else phase_ = Phase::Other;
+}
+
+// One pass over every component for all the screens still missing.
+void GameView::FindScreens(engine::Runtime& runtime) {
+    nextScreenSearch_ = runtime.time().realTime + kScreenSearchPeriod;
+    bool missing = false;
+    for (auto& s : screens_) missing = missing || !s;
+    if (!missing) return;
+    components_.clear();
+    runtime.scene().FindAll<engine::Component>(components_, true);
+    for (engine::Component* c : components_) {
+        for (size_t i = 0; i < std::size(kMatchers); ++i) {
+            if (screens_[i] || !kMatchers[i](*c)) continue;
+            screens_[i] = engine::Handle<engine::SceneObject>(&c->object());
+        }
+    }
+}
+
+bool GameView::heroPosition(engine::Vec3& out) const {
+    if (!context_ || !hero_) return false;
+    engine::Transform* t = hero_->PlayerTransform.get();
+    if (!t || !t->object().activeInHierarchy()) return false;
+    out = t->position();
+    return true;
+}
+
+int GameView::liveEnemies() const {
+    return context_ && enemies_ ? static_cast<int>(enemies_->Units.size()) : 0;
+}
+
+void GameView::ForEachEnemyPosition(void (*visit)(void*, engine::Vec3), void* context) const {
+    if (!context_ || !enemies_) return;
+    for (::Units::IPlayerTarget* target : enemies_->Units) visit(context, target->Transform().position());
+}
+
+std::span<physics::Collider* const> GameView::PickUpsNear(engine::Vec3 centre, float radius) {
+    const int n = physics::OverlapSphere(centre, radius, 1u << Collectables::Collectable::CollectableLayer,
+                                         pickUps_.data(), static_cast<int>(pickUps_.size()));
+    return {pickUps_.data(), static_cast<size_t>(std::max(n, 0))};
+}
+
+// The services live as long as the scene's container: read only while its context does.
+int GameView::kills() const { return context_ && stats_ ? stats_->EnemyDeathCount : 0; }
+int GameView::heroLevel() const { return context_ && stats_ ? stats_->ExperienceStats.VisualLevel.Value() : 0; }
+int GameView::coins() const { return context_ && progress_ ? progress_->Progress().GameStats.Coins.Value() : 0; }
+int GameView::chapter() const {
+    return context_ && progress_ ? progress_->Progress().GameStats.CurrentLevel + 1 : 0;
+}
+
+}  // namespace headless

@@ -1,0 +1,117 @@
+// What the headless runner reads of the running game: the game-loop state, the hero, the live
+// enemies, pick-ups near a point, the run's counters and which screens are up. Read only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Component;
+class Runtime;
+class SceneObject;
+}  // namespace engine
+namespace physics {
+class Collider;
+}
+namespace Infrastructure {
+class SceneContext;
+namespace StateMachine {
+class GameLoopStateMachine;
+}
+namespace Factories {
+class EnemyFactory;
+class PlayerFactory;
+}  // namespace Factories
+namespace Services {
+class PersistentProgressService;
+namespace InGameStats {
+class InGameStatsService;
+}
+}  // namespace Services
+}  // namespace Infrastructure
+
+namespace headless {
+
+enum class Phase { Loading, HeroChoice, Playing, Won, Lost, Other };
+const char* PhaseName(Phase phase);
+
+// The screens the autopilot answers, in the order it looks at them (the first up wins).
+enum class Screen {
+    TapToResume,
+    SkillChoice,  // the level-up panel with the start-of-run panel inside it
+    BuddyOffer,
+    Chest,
+    Revive,
+    PauseMenu,
+    WinResult,
+    LossResult,
+    RateUs,
+    TrophyHero,
+    TrophyCoins,
+    TrophySkill,
+    OfflineReward,
+    StartButton,
+    Count
+};
+const char* ScreenName(Screen screen);
+
+class GameView {
+public:
+    GameView();
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    // Before the autopilot looks: follows the scene (cheap when nothing changed).
+    void Refresh(engine::Runtime& runtime);
+
+    Phase phase() const { return phase_; }
+    bool gameSceneReady() const { return machine_ != nullptr; }
+
+    // The hero's feet, when a hero exists.
+    bool heroPosition(engine::Vec3& out) const;
+    // Live enemies and the boss, as the enemy factory lists them.
+    int liveEnemies() const;
+    template <class F>
+    void ForEachEnemy(F&& visit) const;
+    // Pick-ups lying within `radius` of `centre` (collected ones are on another layer).
+    std::span<physics::Collider* const> PickUpsNear(engine::Vec3 centre, float radius);
+
+    // The run's counters (0 before the game scene exists).
+    int kills() const;
+    int heroLevel() const;
+    int coins() const;    // the saved balance
+    int chapter() const;  // the level played next, from 1
+
+    // The object of the screen's component when it exists, active or not.
+    engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }
+
+private:
+    void FindScreens(engine::Runtime& runtime);
+    void ForEachEnemyPosition(void (*visit)(void*, engine::Vec3), void* context) const;
+
+    engine::Handle<Infrastructure::SceneContext> context_;
+    Infrastructure::StateMachine::GameLoopStateMachine* machine_ = nullptr;
+    Infrastructure::Factories::EnemyFactory* enemies_ = nullptr;
+    Infrastructure::Factories::PlayerFactory* hero_ = nullptr;
+    Infrastructure::Services::InGameStats::InGameStatsService* stats_ = nullptr;
+    Infrastructure::Services::PersistentProgressService* progress_ = nullptr;
+    Phase phase_ = Phase::Loading;
+
+    engine::Handle<engine::SceneObject> screens_[static_cast<int>(Screen::Count)];
+    double nextScreenSearch_ = 0;  // real time
+    std::vector<engine::Component*> components_;
+    std::vector<physics::Collider*> pickUps_;
+};
+
+template <class F>
+void GameView::ForEachEnemy(F&& visit) const {
+    ForEachEnemyPosition([](void* f, engine::Vec3 p) { (*static_cast<F*>(f))(p); }, &visit);
+}
+
+}  // namespace headless

@@ -1,0 +1,270 @@
+// Plays the asked-for runs with the autopilot at a fixed step: keeps the game's session (engine,
+// SDK stand-ins, scenes), follows each run from the hero choice to its result and reports it.
+#include "Runner.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "sdk/Sdk.h"
+
+#include "Autopilot.h"
+#include "GameView.h"
+#include "Scripts/GameScenes.h"
+
+namespace headless {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The screen the UI is laid out for (the desktop window's default).
+constexpr int kScreenWidth = 540, kScreenHeight = 960;
+// The shipped level length, for the progress bar only.
+constexpr double kLevelSeconds = 600;
+constexpr double kProgressPeriod = 0.1;  // wall seconds between redraws
+// The calendar the game sees starts here and runs on the frames' time, so the rank pop-up's
+// wall-clock wait and every date written to the save are the same in every session.
+constexpr std::chrono::sys_seconds kCalendarStart{std::chrono::seconds{1735689600}};  // 2025-01-01 UTC
+
+double WallSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out;
+}
+
+std::string Format(const char* format, auto... values) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
+
+}  // namespace
+
+std::string ToJson(const RunRecord& r) {
+    std::string json = Format(
+        "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
+        "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
+        r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
+        r.gameSeconds, r.frames, r.wallSeconds);
+    if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
+    return json + "}";
+}
+
+std::string Summary(const RunRecord& r, int runs) {
+    std::string line = Format("run %d/%d: %s, chapter %d, hero level %d, %d kills, %+d coins; %.1f game s, %lld frames, "
+                              "%.2f wall s",
+                              r.run, runs, r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins, r.gameSeconds,
+                              r.frames, r.wallSeconds);
+    if (r.wallSeconds > 0 && r.gameSeconds > 0) line += Format(" (%.0fx real time)", r.gameSeconds / r.wallSeconds);
+    if (!r.note.empty()) line += "; " + r.note;
+    return line;
+}
+
+// The game as one launch of it: the engine with its save in the data folder, the SDK stand-ins
+// the loader scene is given, and the scenes. The scene goes before the SDK objects it uses.
+class Runner::Session {
+public:
+    Session(const Options& options, const std::filesystem::path& dataDir, std::uint64_t seed, double calendarOffset)
+        : pilot({options.offers, options.winAfter, options.loseAfter, seed}) {
+        engine::RuntimeOptions runtimeOptions;
+        runtimeOptions.preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json");
+        runtimeOptions.seed = seed;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+        engine::Runtime* runtime = runtime_.get();
+        engine::WallClock::Set([runtime, calendarOffset] {
+            const auto since = std::chrono::duration<double>(calendarOffset + runtime->time().realTime);
+            return std::chrono::system_clock::time_point(kCalendarStart) +
+                   std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+        });
+        engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
+
+        sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
+        // A network probe answers on its own time and would make runs differ: a fixed answer.
+        settings.connectivity.mode = sdk::ConnectivityMode::Fixed;
+        sdk::MediationSimulation simulation;
+        simulation.seed = seed;
+        simulation.autoClose = true;  // nobody presses an ad's close button
+        mediation_ = std::make_unique<sdk::Mediation>(*runtime_, simulation);
+        connectivity_ = std::make_unique<sdk::ConnectivityCheck>(runtime_->mainThread(), settings.connectivity);
+        GameScenes::Start(*runtime_, {mediation_.get(), connectivity_.get(), settings,
+                                      sdk::DeviceInfo::Detect().WithOverrides(settings.device)});
+    }
+
+    ~Session() {
+        runtime_->preferences().Save();
+        runtime_->scene().DestroyAll();
+        connectivity_.reset();
+        mediation_.reset();
+        runtime_.reset();
+        engine::WallClock::Reset();
+    }
+
+    engine::Runtime& runtime() { return *runtime_; }
+    bool adShowing() const { return mediation_->overlay().active(); }
+
+    GameView view;
+    Autopilot pilot;
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<sdk::Mediation> mediation_;
+    std::unique_ptr<sdk::ConnectivityCheck> connectivity_;
+};
+
+Runner::Runner(const Options& options, std::filesystem::path dataDir, std::FILE* out, std::FILE* err)
+    : options_(options), dataDir_(std::move(dataDir)), out_(out), err_(err),
+      progress_(options.progress < 0 ? isatty(fileno(err)) != 0 : options.progress > 0) {}
+
+Runner::~Runner() = default;
+
+void Runner::Play() {
+    const auto started = Clock::now();
+    for (int run = 1; run <= options_.runs; ++run) {
+        const RunRecord record = PlayRun(run);
+        ++runsPlayed_;
+        ClearProgress();
+        if (options_.json) {
+            std::fprintf(out_, "%s\n", ToJson(record).c_str());
+            std::fflush(out_);
+        }
+        std::fprintf(err_, "%s\n", Summary(record, options_.runs).c_str());
+        if (record.result == "stopped") break;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(err_, "%d run%s, %lld frames, %.2f wall s, peak memory %.0f MB\n", runsPlayed_,
+                 runsPlayed_ == 1 ? "" : "s", totalFrames_, WallSince(started), usage.ru_maxrss / 1024.0);
+    session_.reset();
+}
+
+RunRecord Runner::PlayRun(int run) {
+    if (!session_) {
+        // A later launch gets its own seed, so a restart does not replay the same stall.
+        const std::uint64_t seed = options_.seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(sessions_);
+        session_ = std::make_unique<Session>(options_, dataDir_, seed, simulatedBefore_);
+        ++sessions_;
+    }
+    engine::Runtime& rt = session_->runtime();
+    GameView& view = session_->view;
+    Autopilot& pilot = session_->pilot;
+    pilot.BeginRun();
+
+    RunRecord r;
+    r.run = run;
+    r.seed = options_.seed;
+    const double runStart = rt.time().realTime;
+    const long long runStartFrame = totalFrames_;
+    const auto runStartWall = Clock::now();
+    bool coinsTaken = false, played = false, ended = false;
+    int coinsBefore = 0;
+    double playStart = 0;
+    long long playStartFrame = 0;
+    Clock::time_point playStartWall;
+
+    auto takeCounters = [&] {
+        r.kills = view.kills();
+        r.heroLevel = view.heroLevel();
+    };
+    auto closeSpan = [&] {
+        if (played) {
+            r.gameSeconds = rt.time().time - playStart;
+            r.frames = totalFrames_ - playStartFrame;
+            r.wallSeconds = WallSince(playStartWall);
+        } else {
+            r.gameSeconds = 0;
+            r.frames = totalFrames_ - runStartFrame;
+            r.wallSeconds = WallSince(runStartWall);
+        }
+    };
+    for (;;) {
+        view.Refresh(rt);
+        const Phase phase = view.phase();
+        if (!coinsTaken && (phase == Phase::HeroChoice || phase == Phase::Playing)) {
+            coinsTaken = true;
+            coinsBefore = view.coins();
+            r.chapter = view.chapter();
+        }
+        if (!played && phase == Phase::Playing) {
+            played = true;
+            playStart = rt.time().time;
+            playStartFrame = totalFrames_;
+            playStartWall = Clock::now();
+        }
+        if (played && !ended) {
+            // Read before the reset between runs clears them.
+            takeCounters();
+            if (phase == Phase::Won || phase == Phase::Lost) {
+                ended = true;
+                r.result = phase == Phase::Won ? "win" : "loss";
+                closeSpan();
+            }
+        }
+        if (ended && phase == Phase::HeroChoice) {
+            r.coins = view.coins() - coinsBefore;
+            return r;
+        }
+        const bool timedOut = rt.time().realTime - runStart >= options_.runTimeout;
+        if (timedOut || LimitReached()) {
+            if (!ended) closeSpan();
+            r.coins = coinsTaken ? view.coins() - coinsBefore : 0;
+            if (timedOut) {
+                r.note = std::string(ended ? "after a " + r.result + ", " : "") + "waited for " + pilot.waitingOn();
+                r.result = "timeout";
+                // Like a player closing a stuck game: the next run starts it again.
+                simulatedBefore_ += rt.time().realTime;
+                session_.reset();
+            } else {
+                r.result = "stopped";
+            }
+            return r;
+        }
+        pilot.Act(rt, view, played && !ended ? rt.time().time - playStart : -1, session_->adShowing());
+        Step();
+        if (progress_) ShowProgress(r, played && !ended ? rt.time().time - playStart : 0, false);
+    }
+}
+
+void Runner::Step() {
+    session_->runtime().Frame(static_cast<float>(options_.step));
+    ++totalFrames_;
+}
+
+bool Runner::LimitReached() const {
+    if (options_.maxFrames > 0 && totalFrames_ >= options_.maxFrames) return true;
+    return options_.maxSeconds > 0 && static_cast<double>(totalFrames_) * options_.step >= options_.maxSeconds - 1e-9;
+}
+
+void Runner::ShowProgress(const RunRecord& record, double gameNow, bool force) {
+    const double wall = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    if (!force && wall - lastProgressWall_ < kProgressPeriod) return;
+    lastProgressWall_ = wall;
+    constexpr int kWidth = 24;
+    const int filled = static_cast<int>(std::clamp(gameNow / kLevelSeconds, 0.0, 1.0) * kWidth);
+    char bar[kWidth + 1];
+    for (int i = 0; i < kWidth; ++i) bar[i] = i < filled ? '#' : '.';
+    bar[kWidth] = '\0';
+    GameView& view = session_->view;
+    std::fprintf(err_, "\r\033[Krun %d/%d [%s] %6.1f s  %s  enemies %4d  hero level %2d", record.run, options_.runs, bar,
+                 gameNow, PhaseName(view.phase()), view.liveEnemies(), view.heroLevel());
+    std::fflush(err_);
+    progressShown_ = true;
+}
+
+void Runner::ClearProgress() {
+    if (!progressShown_) return;
+    std::fputs("\r\033[K", err_);
+    progressShown_ = false;
+}
+
+}  // namespace headless

@@ -1,0 +1,70 @@
+// Plays the asked-for runs with the autopilot at a fixed step: keeps the game's session (engine,
+// SDK stand-ins, scenes), follows each run from the hero choice to its result and reports it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Options.h"
+
+namespace headless {
+
+struct RunRecord {
+    int run = 0;
+    std::uint64_t seed = 0;
+    std::string result;  // "win", "loss", "timeout" or "stopped"
+    int chapter = 0;
+    int heroLevel = 0;
+    int kills = 0;
+    int coins = 0;  // the saved balance's change over the run, result-screen reward included
+    double gameSeconds = 0;  // from the start of play to the result
+    long long frames = 0;
+    double wallSeconds = 0;
+    std::string note;  // what a timeout was waiting for
+};
+
+// One line of JSON; everything but wall_seconds is the same for the same seed and step.
+std::string ToJson(const RunRecord& record);
+std::string Summary(const RunRecord& record, int runs);
+
+class Runner {
+public:
+    // `dataDir` exists; `out` takes the JSON lines, `err` the progress and summaries.
+    Runner(const Options& options, std::filesystem::path dataDir, std::FILE* out, std::FILE* err);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Plays every run (or until a session limit); throws on a fault of the game.
+    void Play();
+    int runsPlayed() const { return runsPlayed_; }
+    long long totalFrames() const { return totalFrames_; }
+
+private:
+    class Session;
+    struct Tracker;
+
+    RunRecord PlayRun(int run);
+    void Step();
+    bool LimitReached() const;
+    void ShowProgress(const RunRecord& record, double gameNow, bool force);
+    void ClearProgress();
+
+    Options options_;
+    std::filesystem::path dataDir_;
+    std::FILE* out_;
+    std::FILE* err_;
+    bool progress_;
+    std::unique_ptr<Session> session_;
+    int sessions_ = 0;
+    int runsPlayed_ = 0;
+    long long totalFrames_ = 0;
+    double simulatedBefore_ = 0;  // real seconds of sessions already closed
+    double lastProgressWall_ = -1;
+    bool progressShown_ = false;
+};
+
+}  // namespace headless
