@@ -1,5 +1,5 @@
-// Calls made on the stand-ins of services that are not built yet, kept per runtime.
-// Off unless someone switches it on, so a normal run keeps nothing.
+// The game loop's calls as the services that receive them record them (the stand-ins of
+// services not built yet, and real ones that keep the trace), per runtime; off unless asked.
 #pragma once
 
 #include <functional>
