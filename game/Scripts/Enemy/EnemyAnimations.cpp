@@ -35,6 +35,9 @@ ENGINE_REGISTER_COMPONENT(EnemyAnimations, "EnemyAnimations");
 
 void EnemyAnimations::VisitFields(engine::FieldReader& fields) {
     fields("_currentAnimationType", _currentAnimationType);
+    const int type = static_cast<int>(_currentAnimationType);
+    if (type < static_cast<int>(AnimationType::Standart) || type > static_cast<int>(AnimationType::None))
+        fields.Fail("_currentAnimationType", "expected 0 (standard) or 1 (none)");
 }
 
 void EnemyAnimations::OnCreate() {

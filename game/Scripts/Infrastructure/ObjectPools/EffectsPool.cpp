@@ -2,6 +2,7 @@
 // plays, tinted between the dying enemy kind's two colours.
 #include "Scripts/Infrastructure/ObjectPools/EffectsPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Particles.h"
@@ -16,6 +17,7 @@ namespace Infrastructure::ObjectPools {
 
 void EffectsPool::CreatePoolFor(const engine::Template& particleSystem, int amount) {
     auto& resources = engine::Resources::Shared();
+    _pools.reserve(_pools.size() + static_cast<std::size_t>(std::max(amount, 0)));
     for (int i = 0; i < amount; ++i) {
         engine::SceneObject& instance = resources.Instantiate(particleSystem);
         instance.SetActive(false);
@@ -25,7 +27,7 @@ void EffectsPool::CreatePoolFor(const engine::Template& particleSystem, int amou
             StaticData::RejectData(particleSystem.file, "components",
                                    "a death effect needs a ParticleSystem on its root");
         }
-        _pools.emplace_back(particles);
+        _pools.push_back(engine::Handle<engine::ParticleSystem>(particles));
     }
 }
 

@@ -2,10 +2,10 @@
 // plays, tinted between the dying enemy kind's two colours.
 #pragma once
 
-#include <deque>
-
 #include "di/Di.h"
 #include "engine/Handle.h"
+
+#include "Scripts/Infrastructure/ObjectPools/RingQueue.h"
 
 namespace engine {
 class ParticleSystem;
@@ -31,7 +31,7 @@ public:
     int Count() const { return static_cast<int>(_pools.size()); }
 
 private:
-    std::deque<engine::Handle<engine::ParticleSystem>> _pools;
+    RingQueue<engine::Handle<engine::ParticleSystem>> _pools;
 };
 
 }  // namespace Infrastructure::ObjectPools

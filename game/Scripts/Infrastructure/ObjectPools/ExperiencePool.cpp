@@ -39,6 +39,7 @@ void ExperiencePool::CreatePoolFor(const engine::Template& prefab, int amount) {
     if (queue == nullptr) queue = &_pools.emplace_back(&prefab, Queue{}).second;
     auto& resources = engine::Resources::Shared();
     ecs::World& world = Ecs::EcsStartup::World();
+    queue->reserve(queue->size() + static_cast<std::size_t>(amount > 0 ? amount : 0));
     for (int i = 0; i < amount; ++i) {
         engine::SceneObject& instance = resources.Instantiate(prefab);
         instance.SetActive(false);
@@ -81,7 +82,11 @@ void ExperiencePool::Return(Collectables::ExperienceCollectable& experienceColle
     if (experienceCollectable.CollectablePrefab == nullptr) throw PoolError::MissingKey("(no template)");
     Queue& queue = QueueOf(*experienceCollectable.CollectablePrefab);
     const Pooled pooled{engine::Handle<engine::SceneObject>(&experienceCollectable.object()), &experienceCollectable};
-    CheckNotPooled(queue, pooled, "the crystal \"" + experienceCollectable.object().name() + "\"");
+    if constexpr (kCheckReturns) {
+        if (queue.any_of([&](const Pooled& queued) { return queued.crystal == &experienceCollectable; }))
+            throw DoubleReturnError("the crystal \"" + experienceCollectable.object().name() +
+                                    "\" was returned to its pool twice");
+    }
     experienceCollectable.object().SetActive(false);
     queue.push_back(pooled);
     Ecs::EcsStartup::World().Del<Ecs::Flags::Active>(experienceCollectable.Entity);

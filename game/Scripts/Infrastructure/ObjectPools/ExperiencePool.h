@@ -2,13 +2,14 @@
 // the front onto the ground and queued at the back again when collected.
 #pragma once
 
-#include <deque>
 #include <utility>
 #include <vector>
 
 #include "di/Di.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+
+#include "Scripts/Infrastructure/ObjectPools/RingQueue.h"
 
 namespace engine {
 class SceneObject;
@@ -43,10 +44,9 @@ public:
 private:
     struct Pooled {
         engine::Handle<engine::SceneObject> object;
-        Collectables::ExperienceCollectable* crystal;
-        bool operator==(const Pooled& other) const { return crystal == other.crystal; }
+        Collectables::ExperienceCollectable* crystal = nullptr;
     };
-    using Queue = std::deque<Pooled>;
+    using Queue = RingQueue<Pooled>;
 
     Queue& QueueOf(const engine::Template& prefab);
     Queue* Find(const engine::Template& prefab);

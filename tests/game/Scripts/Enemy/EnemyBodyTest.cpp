@@ -55,16 +55,6 @@ namespace {
 
 using Infrastructure::ObjectPools::EnemyPool;
 
-// The run's kill count, where the in-game statistics keep one; -1 where they do not yet.
-template <class Stats>
-int KillCount(const Stats& stats) {
-    if constexpr (requires { stats.EnemyDeathCount; }) {
-        return stats.EnemyDeathCount;
-    } else {
-        return -1;
-    }
-}
-
 struct EnemyBody : EnemyWorld {
     EnemyBody() { EffectLog().clear(); }
 
@@ -167,10 +157,7 @@ TEST_F(EnemyBody, AKillCountsLeavesTheCrystalOfItsAmountAndReturnsTheBody) {
     EXPECT_EQ(particles[0]->startColor.min, kinds.EnemyPrefabsList[0].StartColor);
     EXPECT_EQ(particles[0]->startColor.max, kinds.EnemyPrefabsList[0].EndColor);
 
-    const int counted = KillCount(Get<Infrastructure::Services::InGameStats::InGameStatsService>());
-    if (counted >= 0) {
-        EXPECT_EQ(counted, kills);
-    }
+    EXPECT_EQ(Get<Infrastructure::Services::InGameStats::InGameStatsService>().EnemyDeathCount, kills);
 }
 
 TEST_F(EnemyBody, ADeadBodyDiesOnceAndLaterHitsChangeNothing) {

@@ -24,12 +24,6 @@ namespace {
 
 using AssetData::AssetPath;
 
-// The run's kill count is kept by the in-game statistics; counted where they keep one.
-template <class Stats>
-void CountKill(Stats& stats) {
-    if constexpr (requires { stats.EnemyDeathCount += 1; }) stats.EnemyDeathCount += 1;
-}
-
 const engine::Template& TemplateAt(const std::string& assetPath, const std::string& field, const std::string& path) {
     auto& resources = engine::Resources::Shared();
     try {
@@ -70,7 +64,7 @@ EnemyDeathService::EnemyDeathService(Collectables::CollectablesSpawnerService& c
 
 void EnemyDeathService::CreateDeathEffect(engine::Vec3 position, float moneyAmount,
                                           const engine::Template* enemyPrefab) {
-    CountKill(_inGameStatsService);
+    _inGameStatsService.EnemyDeathCount += 1;
     CreateExperience(position, moneyAmount);
     engine::SceneObject& particle = _effectsPool.GetEffect(StatsOf(enemyPrefab));
     particle.transform().SetPosition({position.x, DropHeight, position.z});

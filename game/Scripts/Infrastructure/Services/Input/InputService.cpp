@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/Fields.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 
@@ -12,6 +13,8 @@
 namespace Infrastructure::Services::Input {
 
 ENGINE_REGISTER_COMPONENT(InputService, "InputService");
+
+void InputService::VisitFields(engine::FieldReader& fields) { fields("Joystick", Joystick); }
 
 void InputService::OnCreate() { Control(); }
 

@@ -16,7 +16,8 @@ class InputService : public engine::Component, public IInputService {
 public:
     using Interfaces = di::Interfaces<IInputService, IControlFromState>;
 
-    // The joystick among this object's children; set when the screen is made.
+    // The joystick among this object's children: named by the screen's data, else found when
+    // the screen is made.
     engine::Handle<VirtualJoystick> Joystick;
 
     // (horizontal, 0, vertical) as of this frame; zero with the stick at rest.
@@ -24,6 +25,7 @@ public:
     void Enable() override;
     void Disable() override;
 
+    void VisitFields(engine::FieldReader& fields) override;
     void OnCreate() override;
     void OnFrame() override;
 

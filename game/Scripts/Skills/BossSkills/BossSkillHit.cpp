@@ -1,0 +1,20 @@
+// How anything a boss skill throws, drops or swings hurts what it touches: the touched body's
+// entity takes the damage with the hero's critical statistics applied, whoever the body is.
+#include "Scripts/Skills/BossSkills/BossSkillHit.h"
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+#include "Scripts/Ecs/Helper/Extension.h"
+#include "Scripts/Enemy/EntityHolder.h"
+
+namespace Skills::BossSkills {
+
+bool BossSkillHit::Deal(engine::Component& touched, float damage) {
+    const Enemy::EntityHolder* holder = touched.GetComponent<Enemy::EntityHolder>();
+    if (holder == nullptr) return false;
+    Ecs::Helper::Extension::AddDamage(holder->EcsEntity, damage, true);
+    return true;
+}
+
+}  // namespace Skills::BossSkills

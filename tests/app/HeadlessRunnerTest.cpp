@@ -1,0 +1,170 @@
+// The headless runner played as a user runs it: its runs as JSON lines, the same objects for the
+// same seed, its command line, and a data folder that never reaches the player's own save.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the binary with a private home, configuration and temporary folder, so nothing it does
+// can reach the user's real ones.
+class HeadlessRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        sandbox_ = fs::temp_directory_path() / (std::string("headless-test-") + info->name());
+        fs::remove_all(sandbox_);
+        for (const char* sub : {"home", "config", "data", "tmp"}) fs::create_directories(sandbox_ / sub);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(sandbox_);
+    }
+
+    Outcome Run(const std::string& arguments) const {
+        const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
+        const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
+                                    (sandbox_ / "config").string() + "' XDG_DATA_HOME='" +
+                                    (sandbox_ / "data").string() + "' TMPDIR='" + (sandbox_ / "tmp").string() +
+                                    "' '" HEADLESS_BINARY "' " + arguments + " >'" + out.string() + "' 2>'" +
+                                    err.string() + "'";
+        Outcome o;
+        const int raw = std::system(command.c_str());
+        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        o.out = Read(out);
+        o.err = Read(err);
+        return o;
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static std::vector<nlohmann::json> Lines(const std::string& text) {
+        std::vector<nlohmann::json> objects;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) objects.push_back(nlohmann::json::parse(line));
+        return objects;
+    }
+
+    static bool Empty(const fs::path& dir) { return fs::is_empty(dir); }
+
+    fs::path sandbox_;
+};
+
+// Short runs: the debug key wins each run 20 game seconds in, at a coarse step.
+constexpr const char* kThreeRuns = "--runs 3 --seed 1 --json --step 0.05 --win-after 20 --timeout 120 --no-progress";
+
+TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
+    const Outcome first = Run(kThreeRuns);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto objects = Lines(first.out);
+    ASSERT_EQ(objects.size(), 3u) << first.out;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& o = objects[i];
+        EXPECT_EQ(o.at("run").get<int>(), static_cast<int>(i) + 1);
+        EXPECT_EQ(o.at("seed").get<int>(), 1);
+        const std::string result = o.at("result");
+        EXPECT_TRUE(result == "win" || result == "loss" || result == "timeout") << result;
+        for (const char* key : {"chapter", "hero_level", "kills", "coins", "frames"})
+            EXPECT_TRUE(o.at(key).is_number_integer()) << key;
+        for (const char* key : {"game_seconds", "wall_seconds"}) EXPECT_GE(o.at(key).get<double>(), 0) << key;
+    }
+
+    const Outcome second = Run(kThreeRuns);
+    ASSERT_EQ(second.status, 0) << second.err;
+    auto again = Lines(second.out);
+    ASSERT_EQ(again.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto a = objects[i], b = again[i];
+        a.erase("wall_seconds");
+        b.erase("wall_seconds");
+        EXPECT_EQ(a, b) << "run " << i + 1;
+    }
+    // Each run's summary goes to standard error, never into the JSON stream.
+    EXPECT_NE(first.err.find("run 3/3: "), std::string::npos) << first.err;
+}
+
+TEST_F(HeadlessRunner, LeavesNoTraceOutsideAnAskedForDataFolder) {
+    const Outcome o = Run("--seed 2 --step 0.1 --seconds 15 --no-progress");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(Empty(sandbox_ / "tmp")) << "the temporary data folder was left behind";
+    EXPECT_TRUE(Empty(sandbox_ / "data")) << "the player's data folder was written";
+
+    const fs::path dataDir = sandbox_ / "mine";
+    const Outcome kept = Run("--seed 2 --step 0.1 --seconds 15 --no-progress --data-dir '" + dataDir.string() + "'");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_TRUE(fs::exists(dataDir / "preferences.json"));
+    EXPECT_TRUE(fs::exists(dataDir / "headless.log"));
+    EXPECT_TRUE(Empty(sandbox_ / "data"));
+}
+
+TEST_F(HeadlessRunner, StoppedBySessionLimitReportsTheRunCutShort) {
+    const Outcome o = Run("--runs 2 --json --step 0.1 --frames 50 --no-progress");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 1u) << o.out;
+    EXPECT_EQ(objects[0].at("result"), "stopped");
+}
+
+TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
+    const Outcome help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--runs N"), std::string::npos);
+    const Outcome version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("survivor-headless ", 0), 0u) << version.out;
+}
+
+TEST_F(HeadlessRunner, BadCommandLinesExitWithStatusTwoAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--runs", "needs a value"},
+        {"--runs 0", "--runs"},
+        {"--runs -3", "--runs"},
+        {"--seed 12x", "--seed"},
+        {"--step 0", "--step"},
+        {"--step 2", "--step"},
+        {"--step nan", "--step"},
+        {"--offers maybe", "take or decline"},
+        {"--timeout -1", "--timeout"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = Run(c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << c.arguments << ": " << o.err;
+        EXPECT_TRUE(o.out.empty()) << c.arguments;
+    }
+}
+
+TEST_F(HeadlessRunner, AnUnwritableDataFolderIsAClearError) {
+    const fs::path blocked = sandbox_ / "file";
+    std::ofstream(blocked) << "not a folder";
+    const Outcome o = Run("--no-progress --seconds 1 --data-dir '" + (blocked / "sub").string() + "'");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("survivor-headless: "), std::string::npos) << o.err;
+}
+
+}  // namespace
