@@ -83,11 +83,13 @@ int Main(int argc, char** argv) {
             std::fprintf(stderr, "\n%s: %s (log: %s)\n", kProgramName, error.what(), log.path().c_str());
             status = 1;
         }
+        // A failed session keeps its temporary folder for its log; a played one leaves nothing.
+        keep = keep || status != 0;
         if (log.errors() > 0) {
-            std::fprintf(stderr, "%s: the game logged %d error%s; see %s\n", kProgramName, log.errors(),
-                         log.errors() == 1 ? "" : "s", log.path().c_str());
+            std::fprintf(stderr, "%s: the game logged %d error%s%s%s\n", kProgramName, log.errors(),
+                         log.errors() == 1 ? "" : "s", keep ? "; see " : " (use --data-dir to keep the log)",
+                         keep ? log.path().c_str() : "");
         }
-        keep = keep || status != 0 || log.errors() > 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
         status = 1;
