@@ -25,27 +25,11 @@
 #include "Scripts/Infrastructure/Services/Upgrades/UpgradeService.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
-#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
-#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
-#include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
-#include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
-#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
-#include "Scripts/Player/ItemCollector.h"
-#include "Scripts/Player/LevelUpExplosion.h"
-#include "Scripts/Player/PlayerHealth.h"
-#include "Scripts/Player/PlayerMovement.h"
 #include "Scripts/Skills/Skill.h"
-#include "Scripts/Units/AttackTarget.h"
 
 namespace LevelUpTests {
 
 namespace S = Infrastructure::Services;
-
-// The hero's parts take their services through Construct; their injectors are made sure of here.
-[[maybe_unused]] inline const bool kHeroInjectors =
-    di::RegisterInjectable< ::Player::PlayerMovement>() && di::RegisterInjectable< ::Player::PlayerHealth>() &&
-    di::RegisterInjectable< ::Player::ItemCollector>() && di::RegisterInjectable< ::Player::LevelUpExplosion>() &&
-    di::RegisterInjectable< ::Units::AttackTarget>();
 
 // Where the autopilot finds the cards: the level-up panel's and the start-of-run panel's.
 inline std::string LevelUpCard(int i) { return "ChoosePanel/LevelUp/Cards/Skill" + std::to_string(i); }

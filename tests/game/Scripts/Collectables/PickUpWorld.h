@@ -15,11 +15,14 @@
 #include "Scripts/Collectables/MoneyCollectables.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Services/Collectables/CollectableSpawnerEntity.h"
+#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
 #include "Scripts/Infrastructure/Services/HealText/HealTextService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/ScreenExplosion/ScreenExplosionService.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
 
 namespace PickUpTests {
 
