@@ -285,5 +285,35 @@ TEST_F(SpawnRules, DebugKeyCAsksTheChestRuleInFrontOfTheHeroAndKDropsAChestAtThe
     EXPECT_FLOAT_EQ(chestRule.chance(), 1.f);
 }
 
+TEST_F(SpawnRules, ASpawnerWhoseDataCouldNotWorkIsRejectedWhenRead) {
+    const std::string coin = R"({"type":"SpawnBomb","_collectablePrefab":"Collectables/Bomb","_coinPrefab":"Collectables/Coin"})";
+    const std::string bomb = R"({"type":"SpawnBomb","_collectablePrefab":"Collectables/Bomb"})";
+    const std::string chest = R"({"type":"SpawnChest","_collectablePrefab":"Collectables/Chest"})";
+    struct Case {
+        std::string json;
+        const char* problem;
+    };
+    for (const Case& c : {Case{R"({"_spawnRadius":8,"_spawnDeadZone":8})", "_spawnDeadZone"},
+                          Case{R"({"_spawnTime":0})", "positive"},
+                          Case{"{\"_collectableSpawnerEntity\":[" + coin + "," + bomb + "]}", "six rules"},
+                          Case{"{\"_collectableSpawnerEntity\":[" + bomb + "," + bomb + "," + bomb + "," + bomb + "," +
+                                   bomb + "," + chest + "]}",
+                               "coin template"},
+                          Case{"{\"_collectableSpawnerEntity\":[" + coin + "," + bomb + "," + bomb + "," + bomb + "," +
+                                   chest + "," + bomb + "]}",
+                               "chest rule"},
+                          Case{R"({"_collectableSpawnerEntity":[{"type":"SpawnHeal"}]})", "_collectablePrefab"}}) {
+        auto& spawner = engine::CreateObject("Spawner").AddComponent<C::CollectablesSpawnerService>();
+        const engine::Json j = engine::Json::parse(c.json);
+        engine::FieldReader reader(j, "spawner");
+        try {
+            spawner.VisitFields(reader);
+            ADD_FAILURE() << c.json << " was accepted";
+        } catch (const engine::LoadError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace PickUpTests

@@ -3,6 +3,7 @@
 // the start-of-run pick, and a run that ends with a series open.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/Animator.h"
@@ -179,6 +180,12 @@ TEST_F(LevelUpQueue, AnEmptyOfferPassesThePickAndTheRunResumes) {
     EXPECT_FALSE(Panel().isShown());
     EXPECT_EQ(Count("TimeScaleRevertService.Show"), 1);
     EXPECT_EQ(Blast(), nullptr) << "no level was pending";
+}
+
+TEST_F(LevelUpQueue, ABuddyCannotBeShownOnASkillCard) {
+    Infrastructure::StaticData::SkillData buddy;
+    buddy.SkillType = Infrastructure::StaticData::SkillType::Buddy;
+    EXPECT_THROW(Panel().Show({&buddy}, true), std::invalid_argument);
 }
 
 struct FirstPick : LevelUpWorld {
