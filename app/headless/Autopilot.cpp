@@ -22,13 +22,16 @@ constexpr double kClickGap = 0.3;
 constexpr double kDeclineWait = 4.0;
 constexpr double kTakeGiveUp = 8.0;
 
-// Enemies nearer than this push the hero away, the nearer the harder; pick-ups within the
-// seek radius pull it toward the nearest.
-constexpr float kThreatRadius = 9.f;
-constexpr float kFleeGain = 3.f;
-constexpr float kFleeMax = 4.f;
-constexpr float kSeekRadius = 20.f;
-constexpr float kWanderTurn = 0.15f;  // radians per frame at most
+// The hero's weapons aim at the nearest enemy but reach only so far, so the hero keeps the crowd
+// at arm's length: enemies inside the danger radius push it away, the nearer the harder; with
+// none that close it picks up what lies within the seek radius, and with nothing to pick up it
+// closes in on the nearest enemy or circles it.
+constexpr float kDangerRadius = 3.5f;
+constexpr float kFleeGain = 2.f;
+constexpr float kFleeMax = 3.f;
+constexpr float kSeekRadius = 15.f;
+constexpr float kEngageDistance = 6.f;  // beyond this the hero walks toward the nearest enemy
+constexpr float kWanderTurn = 0.15f;    // radians per frame at most
 
 void Tokens(std::string_view name, std::vector<std::string>& out) {
     std::string word;
@@ -256,11 +259,16 @@ void Autopilot::Steer(engine::Runtime& runtime, GameView& view) {
         return;
     }
     const engine::Vec2 at(hero.x, hero.z);
-    engine::Vec2 flee(0.f);
+    engine::Vec2 flee(0.f), nearest(0.f);
+    float nearest2 = std::numeric_limits<float>::max();
     view.ForEachEnemy([&](engine::Vec3 enemy) {
         const engine::Vec2 away = at - engine::Vec2(enemy.x, enemy.z);
         const float d2 = glm::dot(away, away);
-        if (d2 < kThreatRadius * kThreatRadius && d2 > 1e-6f) flee += away / d2;
+        if (d2 < nearest2) {
+            nearest2 = d2;
+            nearest = away;
+        }
+        if (d2 < kDangerRadius * kDangerRadius && d2 > 1e-6f) flee += away / d2;
     });
     engine::Vec2 seek(0.f);
     float best = std::numeric_limits<float>::max();
@@ -274,8 +282,16 @@ void Autopilot::Steer(engine::Runtime& runtime, GameView& view) {
         }
     }
     engine::Vec2 direction(0.f);
-    if (best > 1e-4f && best < std::numeric_limits<float>::max()) direction += seek / std::sqrt(best);
-    if (const float f = glm::length(flee); f > 0) direction += flee / f * std::min(f * kFleeGain, kFleeMax);
+    if (const float f = glm::length(flee); f > 0) {
+        direction = flee / f * std::min(f * kFleeGain, kFleeMax);
+        if (best > 1e-4f && best < std::numeric_limits<float>::max()) direction += 0.5f * seek / std::sqrt(best);
+    } else if (best > 1e-4f && best < std::numeric_limits<float>::max()) {
+        direction = seek / std::sqrt(best);
+    } else if (nearest2 < std::numeric_limits<float>::max() && nearest2 > 1e-6f) {
+        const engine::Vec2 toward = -nearest / std::sqrt(nearest2);
+        // Close in from afar; near enough, circle the enemy so the weapons keep hitting it.
+        direction = nearest2 > kEngageDistance * kEngageDistance ? toward : engine::Vec2(-toward.y, toward.x);
+    }
     if (glm::length(direction) < 0.05f) {
         heading_ += static_cast<float>(NextUnit() - 0.5) * 2.f * kWanderTurn;
         direction = engine::Vec2(std::cos(heading_), std::sin(heading_));

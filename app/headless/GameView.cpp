@@ -52,7 +52,6 @@ bool Is(engine::Component& c) {
 
 using Matcher = bool (*)(engine::Component&);
 constexpr Matcher kMatchers[] = {
-    &Is<UI::Pause::TimeScaleRevertService>,
     &Is<UI::SkillChoose::SkillChoosePanelService>,
     &Is<UI::BuddyPanel::BuddyPanelService>,
     &Is<UI::Chest::ChestScreenService>,
@@ -65,6 +64,7 @@ constexpr Matcher kMatchers[] = {
     &Is<UI::TrophyRoad::TrophyMoneyReward>,
     &Is<UI::TrophyRoad::TrophySkillReward>,
     &Is<Screens::OfflineRewardScreen>,
+    &Is<UI::Pause::TimeScaleRevertService>,
     &Is<UI::PlayerChoose::TapToStart>,
 };
 static_assert(std::size(kMatchers) == static_cast<size_t>(Screen::Count));
@@ -96,9 +96,9 @@ const char* PhaseName(Phase phase) {
 
 const char* ScreenName(Screen screen) {
     static constexpr const char* kNames[] = {
-        "tap-to-resume",  "skill choice",    "buddy offer",      "chest screen",      "revive offer",
-        "pause menu",     "win screen",      "loss screen",      "rate-us prompt",    "trophy hero reward",
-        "trophy coins reward", "trophy skill reward", "offline reward", "start button",
+        "skill choice",       "buddy offer",         "chest screen",   "revive offer",  "pause menu",
+        "win screen",         "loss screen",         "rate-us prompt", "trophy hero reward",
+        "trophy coins reward", "trophy skill reward", "offline reward", "tap-to-resume", "start button",
     };
     static_assert(std::size(kNames) == static_cast<size_t>(Screen::Count));
     return kNames[static_cast<int>(screen)];

@@ -40,9 +40,10 @@ namespace headless {
 enum class Phase { Loading, HeroChoice, Playing, Won, Lost, Other };
 const char* PhaseName(Phase phase);
 
-// The screens the autopilot answers, in the order it looks at them (the first up wins).
+// The screens the autopilot answers, in the order it looks at them (the first up wins). The
+// tap-to-resume screen comes after every screen with buttons: it may still be switched on while
+// a panel waits for its pick.
 enum class Screen {
-    TapToResume,
     SkillChoice,  // the level-up panel with the start-of-run panel inside it
     BuddyOffer,
     Chest,
@@ -55,6 +56,7 @@ enum class Screen {
     TrophyCoins,
     TrophySkill,
     OfflineReward,
+    TapToResume,
     StartButton,
     Count
 };
