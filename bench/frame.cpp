@@ -150,6 +150,16 @@ public:
 
     void Frame() { runtime_->Frame(kStep); }
 
+    // Crystals lying on the ground, not yet collected.
+    int crystalsOnGround() const {
+        int n = 0;
+        for (const auto& handle : pickUps_->Collectables)
+            if (const auto* c = handle.get(); c && c->Type() == Collectables::CollectableTypes::Exp &&
+                                              c->object().activeInHierarchy() && !c->inFlight())
+                ++n;
+        return n;
+    }
+
     // Whatever opened a pause (a panel the benchmark does not answer) is overruled, and the
     // hero's damage stays off.
     void Steady() {
@@ -241,8 +251,10 @@ void BM_SpikeBomb(benchmark::State& state) {
                 fight.TopUp(static_cast<int>(state.range(0)));
                 fight.Frame();
             }
+            const int before = fight.liveEnemies();
             worst.push_back(WorstFrame(fight, 60, [&] { fight.enemies().BombedAllEnemies(); }));
             state.SetIterationTime(worst.back());
+            state.counters["killed"] = before - fight.liveEnemies();
         }
         ReportWorst(state, worst);
     } catch (const std::exception& error) {
@@ -263,8 +275,10 @@ void BM_SpikeMagnet(benchmark::State& state) {
                 fight.TopUp(200);
                 fight.Frame();
             }
+            const int before = fight.crystalsOnGround();
             worst.push_back(WorstFrame(fight, 240, [&] { fight.DropMagnet(); }));
             state.SetIterationTime(worst.back());
+            state.counters["pulled"] = before - fight.crystalsOnGround();
         }
         ReportWorst(state, worst);
     } catch (const std::exception& error) {
