@@ -103,7 +103,7 @@ TEST_F(BossFight, PatternsRunInStrictListOrderOneAtATimeWithTheirDelays) {
     ASSERT_GE(log.size(), 11u);
     // Starts and ends alternate: no two activities overlap. Each activity lasts its own time,
     // and between two the first's delay after and the next one's delay before pass (frames of
-    // 0.02 s add at most a frame or two to each wait).
+    // 0.02 s add up to a frame to each of the two waits and to noticing the end).
     EXPECT_NEAR(log[0].time - start, 0.5, 0.03);
     for (std::size_t i = 0; i + 1 < log.size(); ++i) {
         ASSERT_EQ(log[i].start, i % 2 == 0) << i;
@@ -112,7 +112,7 @@ TEST_F(BossFight, PatternsRunInStrictListOrderOneAtATimeWithTheirDelays) {
             EXPECT_NEAR(log[i + 1].time - log[i].time, timing(log[i].label).active, 0.03) << i;
         } else {
             EXPECT_NEAR(log[i + 1].time - log[i].time,
-                        timing(log[i].label).after + timing(log[i + 1].label).before, 0.05)
+                        timing(log[i].label).after + timing(log[i + 1].label).before, 0.07)
                 << i;
         }
     }
@@ -158,7 +158,7 @@ TEST_F(BossFight, TheBombTakesAQuarterOfTheBossHealthOnRealTime) {
     Frames(30);  // 0.6 s of real time while paused
     engine::Time::SetScale(1.f);
     Frames(2);
-    EXPECT_NEAR(health.Health.Value(), 750.f, 1.f);
+    EXPECT_NEAR(health.Health.Value(), 1100.f * 0.75f, 1.f);  // chapter 1: 1000 x 1.1
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The game scene on the shipped assets with the bosses replaced by test ones: three variants of
-// health 1000 and attack 50, growing by 1.1 a level, whose patterns note when they act. The hero
-// cannot be hurt, so a run lasts as long as a test needs.
+// The game scene on the shipped assets with a thin enemy crowd and test bosses: three variants
+// of health 1000 and attack 50, growing by 1.1 a level, whose patterns note when they act. The
+// hero cannot be hurt, so a run lasts as long as a test needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -148,6 +148,11 @@ private:
         std::filesystem::copy(std::filesystem::path(SURVIVOR_ASSET_DIR) / "Resources", root / "Resources",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        // A thin crowd, so ten minutes of play stay cheap to run.
+        assets.Write("Enemy Spawn Properties", R"({"LevelUpTime": 20, "StartEnemiesAmount": 2,
+            "MaxEnemiesAmount": 4, "SecondsToRaiseEnemyAmount": 60, "AttackMultiplier": 0.03,
+            "HealthMultiplier": 0.05, "ExperienceMultiplier": 0.06, "SpawnDelay": 3,
+            "SpawnCollectableDelay": 1.2, "MinimalEnemyPercentToSpawnNewEnemy": 0.5, "LevelModificator": 1.2})");
         assets.Write("Boss/Boss Order", R"({"BossLevelModificator": 1.1, "BossVariants": [
             "Boss/Variants/Warlord", "Boss/Variants/Hive Queen", "Boss/Variants/Iron Colossus"]})");
         const auto variant = [&](const std::string& name, const std::string& skills) {
