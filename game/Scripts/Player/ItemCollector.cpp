@@ -2,6 +2,7 @@
 // the hero is right by them), and those on the bonus layer close by.
 #include "Scripts/Player/ItemCollector.h"
 
+#include "di/Di.h"
 #include "engine/Fields.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -10,11 +11,17 @@
 #include "rx/Disposable.h"
 
 #include "Scripts/Collectables/Collectable.h"
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
+#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
+#include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
 
 namespace Player {
 
 ENGINE_REGISTER_COMPONENT(ItemCollector, "ItemCollector");
+[[maybe_unused]] static const bool kItemCollectorInjectable = di::RegisterInjectable<ItemCollector>();
 
 void ItemCollector::VisitFields(engine::FieldReader& fields) {
     fields("_collectableLayer", _collectableLayer)("_bonusLayer", _bonusLayer)("_collectPoint", _collectPoint)(

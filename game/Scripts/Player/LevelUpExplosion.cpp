@@ -4,16 +4,19 @@
 
 #include <stdexcept>
 
+#include "di/Di.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
+#include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceSphere.h"
 
 namespace Player {
 
 ENGINE_REGISTER_COMPONENT(LevelUpExplosion, "LevelUpExplosion");
+[[maybe_unused]] static const bool kLevelUpExplosionInjectable = di::RegisterInjectable<LevelUpExplosion>();
 
 void LevelUpExplosion::VisitFields(engine::FieldReader& fields) {
     fields("_explosionPrefab", _explosionPrefab)("_radius", _radius)("_poundPower", _poundPower);

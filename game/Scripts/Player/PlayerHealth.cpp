@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "di/Di.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "physics/CharacterController.h"
@@ -13,6 +14,7 @@
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
+#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerAnimator.h"
 #include "Scripts/Player/PlayerBlinker.h"
@@ -22,6 +24,7 @@
 namespace Player {
 
 ENGINE_REGISTER_COMPONENT(PlayerHealth, "PlayerHealth");
+[[maybe_unused]] static const bool kPlayerHealthInjectable = di::RegisterInjectable<PlayerHealth>();
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "di/Di.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "physics/CharacterController.h"
@@ -16,6 +17,7 @@
 namespace Player {
 
 ENGINE_REGISTER_COMPONENT(PlayerMovement, "PlayerMovement");
+[[maybe_unused]] static const bool kPlayerMovementInjectable = di::RegisterInjectable<PlayerMovement>();
 
 void PlayerMovement::Construct(Infrastructure::Services::Input::IInputService& inputService,
                                Infrastructure::Services::PlayerStatsService& playerStatsService) {

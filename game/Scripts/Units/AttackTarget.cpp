@@ -1,6 +1,7 @@
 // The hero's nearest enemy, refreshed every frame, for the skills that aim.
 #include "Scripts/Units/AttackTarget.h"
 
+#include "di/Di.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
@@ -10,6 +11,7 @@
 namespace Units {
 
 ENGINE_REGISTER_COMPONENT(AttackTarget, "AttackTarget");
+[[maybe_unused]] static const bool kAttackTargetInjectable = di::RegisterInjectable<AttackTarget>();
 
 void AttackTarget::Construct(Infrastructure::Factories::EnemyFactory& enemyFactory) { _enemyFactory = &enemyFactory; }
 

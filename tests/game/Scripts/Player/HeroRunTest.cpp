@@ -8,6 +8,7 @@
 #include "physics/Collider.h"
 
 #include "HeroWorld.h"
+#include "Scripts/Infrastructure/Services/ChunkPositioner/ChunkPositioner.h"
 #include "Scripts/Collectables/Collectable.h"
 #include "Scripts/Ecs/Helper/Extension.h"
 #include "Scripts/Infrastructure/Services/ChunkPositioner/Chunk.h"
@@ -21,9 +22,8 @@ using Infrastructure::StaticData::UpgradeType;
 class HeroRun : public HeroWorld {};
 
 TEST_F(HeroRun, WalksOverManyTilesWithATileAlwaysUnderItAndThePoolNeverOverdrawn) {
+    // The hero choice has laid the first tile and switched the tiling on.
     auto& ground = Get<Infrastructure::Services::ChunkPositioner>();
-    ground.CustomReset();
-    ground.Enable();
     engine::SceneObject& hero = StartRun();
     const float width = ground.chunkWidth();
     ASSERT_FLOAT_EQ(width, 10.f);

@@ -25,6 +25,7 @@ public:
 class ItemCollectorRun : public HeroWorld {
 protected:
     void SetUp() override {
+        HeroWorld::SetUp();
         hero = &StartRun();
         Frames(1);
     }

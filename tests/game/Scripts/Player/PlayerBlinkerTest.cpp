@@ -12,6 +12,7 @@ namespace {
 class PlayerBlinkerRun : public HeroWorld {
 protected:
     void SetUp() override {
+        HeroWorld::SetUp();
         hero = &StartRun();
         model = hero->transform().Find("Model")->object().GetComponent<engine::Renderer>();
         base = Colour();

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "di/Di.h"
 #include "engine/Fields.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -14,6 +15,7 @@
 namespace Infrastructure::Services::Lightning {
 
 ENGINE_REGISTER_COMPONENT(LightningService, "LightningService");
+[[maybe_unused]] static const bool kLightningServiceInjectable = di::RegisterInjectable<LightningService>();
 
 void LightningService::VisitFields(engine::FieldReader& fields) {
     fields("_lightOn", _lightOn)("_lightOff", _lightOff)("_light", _light);

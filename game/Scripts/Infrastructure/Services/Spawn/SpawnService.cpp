@@ -209,6 +209,8 @@ engine::Routine SpawnService::Spawner() {
         StartWave();
         for (std::size_t kind = 0; kind < _kinds.size(); ++kind) {
             for (int i = 0; i < _waveCounts[kind]; ++i) {
+                // A wait for room that already holds costs no frame; the per-frame limit is what
+                // spreads a large wave.
                 while (FrameBudgetSpent()) co_await engine::NextFrame();
                 SpawnEnemy(_kinds[kind]);
                 co_await engine::WaitWhile([this] { return IsFull(); });

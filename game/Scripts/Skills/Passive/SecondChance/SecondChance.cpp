@@ -2,6 +2,7 @@
 // half the maximal hit points and the skill removes itself.
 #include "Scripts/Skills/Passive/SecondChance/SecondChance.h"
 
+#include "di/Di.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -11,6 +12,7 @@
 namespace Skills::Passive {
 
 ENGINE_REGISTER_COMPONENT(SecondChance, "SecondChance");
+[[maybe_unused]] static const bool kSecondChanceInjectable = di::RegisterInjectable<SecondChance>();
 
 void SecondChance::Construct(Infrastructure::Services::PlayerStatsService& playerStatsService) {
     _playerStatsService = &playerStatsService;

@@ -5,15 +5,18 @@
 
 #include <vector>
 
+#include "ecs/Ecs.h"
 #include "engine/Particles.h"
 #include "physics/CharacterController.h"
 #include "physics/Collider.h"
 
 #include "game/Scripts/Player/HeroWorld.h"
 #include "Scripts/Ecs/Components/HealthComponent.h"
+#include "Scripts/Ecs/EcsStartup.h"
 #include "Scripts/Ecs/Flags/Flags.h"
 #include "Scripts/Ecs/Movement/MovementComponents.h"
 #include "Scripts/Enemy/EntityHolder.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Player/FixedRotationPoint.h"
 #include "Scripts/Player/HealEffect.h"
 #include "Scripts/Player/LevelUpExplosion.h"
@@ -129,9 +132,12 @@ TEST_F(PlayerFactoryTest, EnableSwitchesTheHeroOnAndHandsOutWhatTheRunNeeds) {
 
     EXPECT_EQ(followRig->follow.get(), &hero.transform());
     EXPECT_EQ(followRig->lookAt.get(), &hero.transform());
-    // The Scout starts with one skill; the services handed these are still stand-ins.
-    EXPECT_EQ(Take(), (std::vector<std::string>{"SkillScreenService.SetSkillAmount", "SkillHolderService.SetPlayerVariant",
-                                                "PauseMenuService.CreatePlates", "SkillHolderService.AddSkill"}));
+    // The Scout starts with its one skill; the skill strip and the pause menu are still stand-ins.
+    const auto& startSkills = Variant("Scout").StartSkills;
+    ASSERT_EQ(startSkills.size(), 1u);
+    EXPECT_TRUE(Get<Infrastructure::Services::Skills::SkillHolderService>().Has(startSkills[0].asset));
+    EXPECT_EQ(Count("SkillScreenService.SetSkillAmount"), 1);
+    EXPECT_EQ(Count("PauseMenuService.CreatePlates"), 1);
 
     Factory().Disable();
     EXPECT_FALSE(hero.GetComponent<physics::CharacterController>()->enabled());
@@ -140,10 +146,8 @@ TEST_F(PlayerFactoryTest, EnableSwitchesTheHeroOnAndHandsOutWhatTheRunNeeds) {
 
 TEST_F(PlayerFactoryTest, AVariantWithoutStartSkillsStartsWithNone) {
     Factory().Create(Variant("Bruiser"));
-    Take();
     Factory().Enable();
-    EXPECT_EQ(Count("SkillHolderService.AddSkill"), 0);
-    EXPECT_EQ(Count("SkillScreenService.SetSkillAmount"), 1);
+    EXPECT_TRUE(Get<Infrastructure::Services::Skills::SkillHolderService>().ActiveSkills().empty());
 }
 
 TEST_F(PlayerFactoryTest, TheRotationFreePointFollowsTheHeroButNotItsTurning) {

@@ -11,6 +11,8 @@
 #include "game/Scripts/Player/HeroWorld.h"
 #include "game/Scripts/Infrastructure/AssetFixture.h"
 #include "Scripts/Infrastructure/Services/ChunkPositioner/Chunk.h"
+#include "Scripts/Infrastructure/Services/ChunkPositioner/ChunkPositioner.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 
 namespace HeroTests {
 namespace {
@@ -53,8 +55,10 @@ TEST_F(ChunkPositionerTest, AResetLeavesOneTileAtTheOriginAndTheRestInThePool) {
 }
 
 TEST_F(ChunkPositionerTest, TheFirstStepLaysTheEightNeighboursOfTheOriginTile) {
+    Ground().Disable();
     Ground().CustomReset();
     StartRun();
+    EXPECT_EQ(Ground().chunks().size(), 1u);
     Ground().Step();
     const std::vector<engine::Vec2> expected = {{-10, -10}, {-10, 0}, {-10, 10}, {0, -10}, {0, 0},
                                                 {0, 10},    {10, -10}, {10, 0},  {10, 10}};
@@ -74,8 +78,7 @@ TEST_F(ChunkPositionerTest, TheLevelNumberPicksTheLookInTurn) {
 }
 
 TEST_F(ChunkPositionerTest, TilingRunsOnlyWhileEnabledAndNeedsAHero) {
-    Ground().CustomReset();
-    Ground().Enable();
+    // The hero choice has reset the ground and switched the tiling on.
     Frames(3);
     EXPECT_EQ(Ground().chunks().size(), 1u) << "no hero, no tiling";
     StartRun();
@@ -88,6 +91,7 @@ TEST_F(ChunkPositionerTest, TilingRunsOnlyWhileEnabledAndNeedsAHero) {
 }
 
 TEST_F(ChunkPositionerTest, AHeroFarFromEveryTileGetsGroundAgainAtOnce) {
+    Ground().Disable();
     Ground().CustomReset();
     StartRun();
     Ground().Step();

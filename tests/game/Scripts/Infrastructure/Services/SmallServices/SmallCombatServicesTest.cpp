@@ -7,6 +7,7 @@
 
 #include "engine/FloatingNumbers.h"
 #include "engine/Particles.h"
+#include "engine/Renderer.h"
 #include "physics/Collider.h"
 
 #include "game/Scripts/Player/HeroWorld.h"
@@ -16,10 +17,12 @@
 #include "Scripts/Infrastructure/Services/HealText/HealTextService.h"
 #include "Scripts/Infrastructure/Services/Lightning/LightningService.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Player/PlayerFrontCamera.h"
 #include "Scripts/Projectilles/ProjectilesParent.h"
 #include "Scripts/Units/AttackTarget.h"
 #include "Scripts/Units/IPlayerTarget.h"
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 
 namespace HeroTests {
 namespace {
@@ -29,11 +32,10 @@ using namespace Infrastructure::Services;
 class SmallServices : public HeroWorld {};
 
 TEST_F(SmallServices, TheLightIsBrightForFiveLevelsThenDimForFive) {
-    engine::SceneObject& object = engine::CreateObject("Light");
-    auto& light = object.AddComponent<engine::Light>();
-    auto& lighting = object.AddComponent<Lightning::LightningService>();
+    auto& lighting = Get<Lightning::LightningService>();
+    auto& light = *lighting.GetComponent<engine::Light>();
     auto& progress = Get<PersistentProgressService>();
-    lighting.Construct(progress);
+    EXPECT_FLOAT_EQ(light.intensity(), 0.9f) << "set by the reset before the hero choice";
     struct Case {
         int level;
         float intensity;
@@ -62,6 +64,7 @@ TEST_F(SmallServices, TheJoystickGivesItsAxesAndPressesOnlyWhileSwitchedOn) {
     rt.input().ReleaseJoystick();
     Frames(1);
     rt.input().PressJoystick();
+    rt.input().SetJoystick({0.6f, -0.3f});
     Frames(1);
     EXPECT_EQ(inputService->GetMovementDirection(), engine::Vec3(0.6f, 0.f, -0.3f));
     EXPECT_EQ(presses, 1) << "tap-to-resume waits for this";
@@ -102,11 +105,9 @@ TEST_F(SmallServices, AHealOfZeroStillPlaysTheParticleAndShowsZeroOverTheHero) {
 }
 
 TEST_F(SmallServices, TheFrontCameraOutranksTheFollowCameraOnlyOnTheHeroChoice) {
-    engine::SceneObject& object = engine::CreateObject("PlayerFrontCamera");
-    auto& rig = object.AddComponent<engine::CameraRig>();
-    auto& front = object.AddComponent<Player::PlayerFrontCamera>();
-    front.Enable();
-    EXPECT_EQ(rig.priority(), 11);
+    auto& front = Get<Player::PlayerFrontCamera>();
+    auto& rig = *front.GetComponent<engine::CameraRig>();
+    EXPECT_EQ(rig.priority(), 11) << "switched on by the hero choice";
     EXPECT_GT(rig.priority(), followRig->priority());
     front.Disable();
     EXPECT_EQ(rig.priority(), -1);
