@@ -2,7 +2,6 @@
 // nearest enemies and toward pick-ups, and answers the screens, all through input and clicks.
 #include "Autopilot.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
 #include "physics/Physics.h"
+
+#include "ButtonNames.h"
 
 namespace headless {
 namespace {
@@ -33,34 +34,6 @@ constexpr float kSeekRadius = 15.f;
 constexpr float kEngageDistance = 6.f;  // beyond this the hero walks toward the nearest enemy
 constexpr float kWanderTurn = 0.15f;    // radians per frame at most
 
-void Tokens(std::string_view name, std::vector<std::string>& out) {
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty()) out.push_back(word);
-        word.clear();
-    };
-    char previous = 0;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!std::isalnum(u)) {
-            flush();
-        } else {
-            if (std::isupper(u) && std::islower(static_cast<unsigned char>(previous))) flush();
-            word.push_back(static_cast<char>(std::tolower(u)));
-        }
-        previous = c;
-    }
-    flush();
-}
-
-bool HasWord(const std::string& name, std::string_view wanted) {
-    std::vector<std::string> words;
-    Tokens(name, words);
-    for (const auto& w : words)
-        if (w == wanted) return true;
-    return false;
-}
-
 // The name a person reads on a button: its own and its parent's (a label object often carries
 // the button as a child named just "Button").
 std::string ButtonName(engine::ui::Selectable& s) {
@@ -70,18 +43,6 @@ std::string ButtonName(engine::ui::Selectable& s) {
 }
 
 }  // namespace
-
-bool IsDeclineName(const std::string& name) {
-    static constexpr std::string_view kWords[] = {"no",   "nothanks", "decline", "skip",  "close",  "later", "cancel",
-                                                  "x1",   "continue", "ok",      "exit",  "resume", "back",  "claim",
-                                                  "notnow"};
-    std::vector<std::string> words;
-    Tokens(name, words);
-    for (const auto& w : words)
-        for (std::string_view d : kWords)
-            if (w == d) return true;
-    return false;
-}
 
 Autopilot::Autopilot(AutopilotSettings settings)
     : settings_(settings), random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}

@@ -69,8 +69,4 @@ private:
     int clicks_ = 0;
 };
 
-// Whether a button's name reads as the way out of an offer without watching anything ("No
-// thanks", "Skip", "Close", "x1", "Continue"...): whole words, case and separators ignored.
-bool IsDeclineName(const std::string& name);
-
 }  // namespace headless

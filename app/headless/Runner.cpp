@@ -106,8 +106,8 @@ public:
         runtime_->scene().DestroyAll();
         connectivity_.reset();
         mediation_.reset();
+        engine::WallClock::Reset();  // its source reads the runtime
         runtime_.reset();
-        engine::WallClock::Reset();
     }
 
     engine::Runtime& runtime() { return *runtime_; }
