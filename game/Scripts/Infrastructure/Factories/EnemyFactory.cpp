@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "rx/Scheduler.h"
 
+#include "Scripts/Boss/BossBehaviour.h"
 #include "Scripts/Ecs/Helper/Extension.h"
 #include "Scripts/Enemy/EnemyHealth.h"
 #include "Scripts/Enemy/EntityHolder.h"
@@ -168,12 +169,8 @@ void EnemyFactory::BombedAllEnemies() {
     // Indexed: a bomb kill never changes the list now, but a target added meanwhile is fine.
     for (std::size_t i = 0; i < Units.size(); ++i)
         if (auto* unit = dynamic_cast<Enemy::Unit*>(Units[i])) unit->GetBombed();
-    // The boss runs the same bomb kill on its own body.
-    for (std::size_t i = 0; i < Units.size(); ++i) {
-        if (dynamic_cast<Enemy::Unit*>(Units[i]) != nullptr) continue;
-        Enemy::EnemyHealth& health = Units[i]->GetEnemyHealth();
-        health.StartRoutine(health.BombKill());
-    }
+    for (std::size_t i = 0; i < Units.size(); ++i)
+        if (auto* boss = dynamic_cast<Boss::BossBehaviour*>(Units[i])) boss->GetBombed();
 }
 
 void EnemyFactory::FreezeAllEnemies() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Scripts/Boss/BossBehaviour.h"
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"
 #include "Scripts/Ecs/VFX/VFXComponents.h"
 #include "Scripts/Enemy/EnemyHealth.h"
@@ -16,24 +17,22 @@ namespace {
 using Infrastructure::Factories::EnemyFactory;
 using Infrastructure::ObjectPools::EnemyPool;
 
-// A boss as the list sees it: a target that is no pooled unit, with a health of its own.
-class FakeBoss : public engine::Component, public Units::IPlayerTarget {
-public:
-    engine::Transform& Transform() override { return transform(); }
-    Enemy::EnemyHealth& GetEnemyHealth() override { return *GetComponent<Enemy::EnemyHealth>(); }
-    void StopMoving() override { ++stops; }
-    int stops = 0;
-};
-
 struct Factory : EnemyWorld {
-    FakeBoss& MakeBoss(float health) {
-        assets.Write("Boss", R"({"name": "Boss", "components": [{"type": "EnemyHealth", "_enemyType": 0}]})");
+    // A boss body listed as the boss spawner lists it, its entity switched on.
+    Boss::BossBehaviour& MakeBoss(float health) {
+        assets.Write("Boss", R"({"name": "Boss", "components": [
+            {"type": "BossBehaviour"}, {"type": "EntityHolder"}, {"type": "EnemyHealth", "_enemyType": 0},
+            {"type": "EffectsHolder"}]})");
         engine::SceneObject& object = runtime.resources().Instantiate("Boss");
         object.GetComponent<Enemy::EnemyHealth>()->Health = health;
-        FakeBoss& boss = object.AddComponent<FakeBoss>();
+        const ecs::Entity entity = world().NewEntity();
+        world().Get<Ecs::Flags::Active>(entity);
+        object.GetComponent<Enemy::EntityHolder>()->EcsEntity = entity;
+        auto& boss = *object.GetComponent<Boss::BossBehaviour>();
         factory().Units.push_back(&boss);
         return boss;
     }
+    ecs::Entity BossEntity(Boss::BossBehaviour& boss) { return boss.GetComponent<Enemy::EntityHolder>()->EcsEntity; }
     engine::Vec3 GroundCentre() {
         engine::Vec3 hit(0.f);
         EXPECT_TRUE(camera->ViewportPointToGround({0.5f, 0.5f}, hit));
@@ -151,7 +150,7 @@ TEST_F(Factory, TheBombKillsCreepsAndTakesAQuarterFromEveryoneElseWhilePaused) {
     Enemy::Unit& walker = Spawn("Enemies/Walker", {0, 0, 5}, 500);
     Enemy::Unit& flyer = Spawn("Enemies/Flyer", {2, 0, 5}, 50);
     Enemy::Unit& chief = Spawn("Enemies/Chief", {4, 0, 5}, 200);
-    FakeBoss& boss = MakeBoss(1000);
+    Boss::BossBehaviour& boss = MakeBoss(1000);
     engine::Time::SetScale(0.f);
     factory().BombedAllEnemies();
     EXPECT_EQ(factory().Units.size(), 4u) << "nothing leaves the list at once";
@@ -168,7 +167,7 @@ TEST_F(Factory, TheBombKillsCreepsAndTakesAQuarterFromEveryoneElseWhilePaused) {
 TEST_F(Factory, TheFreezeStunsAndMarksEveryEnemyButTheBoss) {
     Enemy::Unit& walker = Spawn("Enemies/Walker");
     Enemy::Unit& chief = Spawn("Enemies/Chief");
-    MakeBoss(1000);
+    Boss::BossBehaviour& boss = MakeBoss(1000);
     factory().FreezeAllEnemies();
 
     std::vector<ecs::Entity> targets;
@@ -181,17 +180,18 @@ TEST_F(Factory, TheFreezeStunsAndMarksEveryEnemyButTheBoss) {
     EXPECT_EQ(targets, (std::vector<ecs::Entity>{EntityOf(walker), EntityOf(chief)}));
     for (Enemy::Unit* unit : {&walker, &chief})
         EXPECT_FLOAT_EQ(world().Get<Ecs::Abilities::Stun::AddStun>(EntityOf(*unit)).Duration, EnemyFactory::FreezeSeconds);
+    EXPECT_FALSE(world().Has<Ecs::Abilities::Stun::AddStun>(BossEntity(boss)));
 }
 
 TEST_F(Factory, TheHeroChoiceReturnsEveryListedEnemyAndARunsEndHaltsEveryTarget) {
     Enemy::Unit& walker = Spawn("Enemies/Walker");
     Enemy::Unit& chief = Spawn("Enemies/Chief");
-    FakeBoss& boss = MakeBoss(1000);
+    Boss::BossBehaviour& boss = MakeBoss(1000);
 
     factory().Disable();
     EXPECT_FALSE(world().Has<Ecs::Flags::Active>(EntityOf(walker)));
     EXPECT_FALSE(world().Has<Ecs::Flags::Active>(EntityOf(chief)));
-    EXPECT_EQ(boss.stops, 1);
+    EXPECT_FALSE(world().Has<Ecs::Flags::Active>(BossEntity(boss))) << "the boss halts too";
     EXPECT_TRUE(walker.object().activeSelf()) << "frozen where they stand until the hero choice";
 
     const ecs::Entity walkerEntity = EntityOf(walker);
