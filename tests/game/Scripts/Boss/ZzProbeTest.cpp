@@ -6,10 +6,12 @@ struct Probe : BossWorld {};
 TEST_F(Probe, Speed) {
     OpenGame(); StartRun();
     auto t0 = std::chrono::steady_clock::now();
-    for (int s = 50; s <= 100; s += 10) {
-        RunTo(runStart + s, 0.1f);
-        double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        std::fprintf(stderr, "game %d s: real %.1f s, units %zu, objects %zu\n", s, el, Enemies().Units.size(), rt.scene().objectCount());
+    for (int i = 0; i < 400; ++i) {
+        rt.Frame(0.1f);
+        if (i % 20 == 0) {
+            double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            std::fprintf(stderr, "frame %d now %.2f scale %.2f real %.2f units %zu objects %zu\n", i, engine::Time::Now(), engine::Time::Scale(), el, Enemies().Units.size(), rt.scene().objectCount());
+        }
     }
 }
 }}
