@@ -96,8 +96,10 @@ struct Game {
     Factories::EnemyFactory& factory() { return container.Resolve<Factories::EnemyFactory>(); }
     Services::Spawn::SpawnService& spawner() { return container.Resolve<Services::Spawn::SpawnService>(); }
 
-    // Every live enemy back to its pool, their entities torn down by the next frame.
+    // Every live enemy back to its pool after a frame alive, as in play, their entities torn
+    // down by the frame after.
     void Clear() {
+        runtime.Frame(0.02f);
         auto& pool = container.Resolve<ObjectPools::EnemyPool>();
         std::vector<Units::IPlayerTarget*> units = factory().Units;
         for (Units::IPlayerTarget* target : units) {
