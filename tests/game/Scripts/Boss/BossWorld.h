@@ -29,6 +29,7 @@
 #include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
+#include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Skills/BossSkills/BossSkillBehaviour.h"
 
@@ -119,6 +120,8 @@ protected:
         engine::SceneObject* hero = Get<Infrastructure::Factories::PlayerFactory>().Player.get();
         ASSERT_NE(hero, nullptr);
         hero->GetComponentInChildren<Player::PlayerHealth>(true)->ShouldCollectDamage = false;
+        // Nor does it pick crystals up: no level-up stops time for a skill choice.
+        hero->GetComponentInChildren<Player::ItemCollector>(true)->SetEnabled(false);
     }
 
     Boss::BossBehaviour* TheBoss() { return Spawner().Boss(); }

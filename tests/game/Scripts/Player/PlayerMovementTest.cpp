@@ -2,6 +2,7 @@
 // speed from the Speed statistic, facing the way the hero moves, nothing while the stick is off.
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
 #include "physics/CharacterController.h"
 
 #include "HeroWorld.h"
@@ -48,10 +49,12 @@ TEST_F(PlayerMovementRun, TheStickMovesTheHeroAtTheShapedShareOfItsTopSpeed) {
         {{0.f, 1.f}, {0, 0, top}},
         {{0.f, 0.f}, {0, 0, 0}},
     };
+    auto* animator = Factory().Player->GetComponent<engine::Animator>();
     for (const Case& c : cases) {
         const engine::Vec3 v = VelocityWith(c.stick);
         EXPECT_NEAR(v.x, c.velocity.x, 1e-3f) << c.stick.x << "," << c.stick.y;
         EXPECT_NEAR(v.z, c.velocity.z, 1e-3f) << c.stick.x << "," << c.stick.y;
+        EXPECT_NEAR(animator->GetFloat("Speed"), glm::length(c.velocity), 1e-3f) << "the animator runs at the speed";
     }
 }
 

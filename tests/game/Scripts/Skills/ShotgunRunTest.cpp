@@ -36,12 +36,6 @@ using Infrastructure::Services::Skills::SkillHolderService;
 using Infrastructure::StaticData::SkillData;
 using Skills::Active::ShootGun;
 
-// The hero's parts take their services through Construct; their injectors are made sure of here.
-[[maybe_unused]] const bool kHeroInjectors =
-    di::RegisterInjectable< ::Player::PlayerMovement>() && di::RegisterInjectable< ::Player::PlayerHealth>() &&
-    di::RegisterInjectable< ::Player::ItemCollector>() && di::RegisterInjectable< ::Player::LevelUpExplosion>() &&
-    di::RegisterInjectable< ::Units::AttackTarget>();
-
 constexpr int kHeroLayer = 9;
 constexpr int kHeroProjectileLayer = 10;
 

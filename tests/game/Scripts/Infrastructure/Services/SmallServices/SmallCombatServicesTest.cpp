@@ -148,6 +148,30 @@ TEST_F(SmallServices, TheNearestTargetIsTrackedEveryFrame) {
     EXPECT_EQ(tracker->NearestTarget, nullptr);
 }
 
+TEST_F(SmallServices, AnEnemyWalkingIntoABonusSplitsItAndTheBonusGoes) {
+    engine::SceneObject& hero = StartRun();
+    int splits = 0;
+    rx::Disposable listening = Bonus::OnSplit().Subscribe([&] { ++splits; });
+    auto place = [&](engine::Vec3 at) {
+        engine::SceneObject& bonus = engine::CreateObject("Bonus");
+        bonus.transform().SetPosition(at);
+        bonus.AddComponent<physics::SphereCollider>().SetTrigger(true);
+        bonus.AddComponent<Bonus>();
+        return engine::Handle<engine::SceneObject>(&bonus);
+    };
+    auto byHero = place(hero.transform().position());
+    Frames(3);
+    EXPECT_TRUE(byHero) << "only an enemy splits it";
+    EXPECT_EQ(splits, 0);
+
+    const engine::Vec3 at = hero.transform().position() + engine::Vec3(0.f, 0.f, 15.f);
+    Get<Infrastructure::Factories::EnemyFactory>().CreateEnemy(rt.resources().LoadTemplate("Enemies/Zombie"), at);
+    auto byEnemy = place(at + engine::Vec3(0.f, 0.5f, 0.f));
+    Frames(3);
+    EXPECT_EQ(splits, 1);
+    EXPECT_FALSE(byEnemy);
+}
+
 TEST_F(SmallServices, AGunLivesItsDelayThenGoes) {
     engine::SceneObject& gun = engine::CreateObject("Gun");
     gun.AddComponent<GunDeathTimer>();
