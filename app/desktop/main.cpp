@@ -139,7 +139,9 @@ int main(int argc, char** argv) {
             if (url.rfind("https://", 0) != 0) return;
             if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("could not open a browser");
         });
-        const sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
+        sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
+        // Without a mediation key no ad can ever load: the loader has nothing to wait for.
+        if (settings.mediation.sdkKey.empty()) settings.ads.readyWaitTimeoutSeconds = 0;
         {
             sdk::Mediation mediation(runtime);
             sdk::ConnectivityCheck connectivity(runtime.mainThread(), settings.connectivity);
