@@ -55,8 +55,13 @@ const Steps kChooseExit = {"PlayerChooseService.Disable",
                            "PlayerFrontCamera.Disable",
                            "CollectablesSpawnerService.Enable",
                            "ExperienceService.Enable"};
+// The hero made on the hero choice is switched on with its slots and start skills.
 const Steps kGameEnter = {"SkillScreenService.Enable",
                           "PlayerFactory.Enable",
+                          "SkillScreenService.SetSkillAmount",
+                          "PauseButton.Disable",
+                          "PauseButton.Enable",
+                          "PauseMenuService.CreatePlates",
                           "ProgressService.Enable",
                           "SpawnService.Enable",
                           "InputService.Enable",

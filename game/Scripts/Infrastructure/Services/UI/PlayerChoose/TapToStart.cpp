@@ -5,6 +5,8 @@
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Ui.h"
 
 namespace Infrastructure::Services::PlayerChoose {
 
@@ -13,6 +15,13 @@ ENGINE_REGISTER_COMPONENT(TapToStart, "TapToStart");
 
 void TapToStart::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine) {
   _gameLoopStateMachine = &gameLoopStateMachine;
+}
+
+void TapToStart::OnCreate() {
+  if (auto* button = object().GetComponent<engine::ui::Button>(); button != nullptr && !_clickBound) {
+    _clickBound = true;
+    button->onClick().Add([this] { StartGame(); });
+  }
 }
 
 void TapToStart::StartGame() { _gameLoopStateMachine->Enter<StateMachine::States::GameState>(); }

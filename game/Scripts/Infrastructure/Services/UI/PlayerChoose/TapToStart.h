@@ -13,11 +13,14 @@ namespace Infrastructure::Services::PlayerChoose {
 class TapToStart : public engine::Component {
  public:
   void Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine);
-  // Bound to the button.
+  // Bound to the button on the same object.
   void StartGame();
+
+  void OnCreate() override;
 
  private:
   StateMachine::GameLoopStateMachine* _gameLoopStateMachine = nullptr;
+  bool _clickBound = false;
 };
 
 }  // namespace Infrastructure::Services::PlayerChoose
