@@ -84,6 +84,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend class SceneManager;
+    friend class RoutineScheduler;
     void GoLive();
     void StopLive();
     void FireListeners(Lifetime lifetime);
@@ -102,6 +103,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Listener> listeners_;
+    detail::RoutineList routines_;
 };
 
 namespace detail {

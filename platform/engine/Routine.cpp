@@ -12,6 +12,34 @@ bool RoutineHandle::running() const {
 }
 
 namespace detail {
+RoutineList::~RoutineList() {
+    for (RoutineState* s = first_; s;) {
+        RoutineState* next = s->next;
+        s->list = nullptr;
+        s->prev = s->next = nullptr;
+        s = next;
+    }
+}
+
+void RoutineList::Append(RoutineState& s) {
+    s.list = this;
+    s.prev = last_;
+    s.next = nullptr;
+    if (last_) last_->next = &s;
+    else first_ = &s;
+    last_ = &s;
+}
+
+void RoutineList::Unlink(RoutineState& s) {
+    if (s.list != this) return;
+    if (s.prev) s.prev->next = s.next;
+    else first_ = s.next;
+    if (s.next) s.next->prev = s.prev;
+    else last_ = s.prev;
+    s.list = nullptr;
+    s.prev = s.next = nullptr;
+}
+
 void SetWait(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double amount,
              std::function<bool()> predicate) {
     RoutineState* s = h.promise().state;
@@ -55,6 +83,7 @@ std::shared_ptr<detail::RoutineState> RoutineScheduler::Launch(Component& host, 
     state->handle = handle;
     state->host = &host;
     handle.promise().state = state.get();
+    host.routines_.Append(*state);
     states_.push_back(state);
     Resume(*state);
     return state;
@@ -76,7 +105,10 @@ void RoutineScheduler::Resume(detail::RoutineState& s) {
 
 void RoutineScheduler::Finish(detail::RoutineState& s) {
     if (s.done) return;
+    ++iterating_;  // no sweep while this one and its child are being torn down
     s.done = true;
+    ++finished_;
+    if (s.list) s.list->Unlink(s);
     s.predicate = nullptr;
     if (s.child) {
         auto child = std::move(s.child);
@@ -89,7 +121,8 @@ void RoutineScheduler::Finish(detail::RoutineState& s) {
         s.handle.destroy();
         s.handle = {};
     }
-    if (!iterating_) Compact();
+    // Ended routines are swept in bulk: erasing each at once would walk every other one.
+    if (--iterating_ == 0 && finished_ * 2 > states_.size()) Compact();
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
@@ -100,18 +133,20 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 }
 
 void RoutineScheduler::StopAll(Component& host) {
-    ++iterating_;
-    for (size_t i = 0; i < states_.size(); ++i) {
-        auto& s = *states_[i];
-        if (s.host != &host || s.done) continue;
-        if (s.running) s.stopRequested = true;
-        else Finish(s);
+    // Each pass takes the first listed one off; finishing it may take its child off too.
+    detail::RoutineList& list = host.routines_;
+    while (detail::RoutineState* s = list.first()) {
+        list.Unlink(*s);
+        if (s->done) continue;
+        if (s->running) s->stopRequested = true;  // ends when it next suspends
+        else Finish(*s);
     }
-    if (--iterating_ == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {
+    if (finished_ == 0) return;
     std::erase_if(states_, [](const std::shared_ptr<detail::RoutineState>& s) { return s->done; });
+    finished_ = 0;
 }
 
 void RoutineScheduler::Update(bool endOfFrame) {

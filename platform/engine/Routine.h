@@ -14,10 +14,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +31,26 @@ enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Unt
 
 namespace detail {
 struct RoutineState;
-}
+
+// The routines one host runs, in start order. It lives in the host, so stopping a host's
+// routines walks only its own, however many others run.
+class RoutineList {
+public:
+    RoutineList() = default;
+    RoutineList(const RoutineList&) = delete;
+    RoutineList& operator=(const RoutineList&) = delete;
+    // A host that goes without stopping its routines leaves them unlisted, not dangling.
+    ~RoutineList();
+
+    RoutineState* first() const { return first_; }
+    void Append(RoutineState& state);
+    void Unlink(RoutineState& state);
+
+private:
+    RoutineState* first_ = nullptr;
+    RoutineState* last_ = nullptr;
+};
+}  // namespace detail
 
 class Routine {
 public:
@@ -101,6 +123,10 @@ struct RoutineState {
     bool done = false;
     bool running = false;
     bool stopRequested = false;
+    // Its place in the host's list; null once unlisted.
+    RoutineList* list = nullptr;
+    RoutineState* prev = nullptr;
+    RoutineState* next = nullptr;
 };
 
 // Sets the awaiting routine's wait; shared by every awaitable below.
@@ -175,7 +201,8 @@ public:
     void StopAll(Component& host);
     // Resumes routines whose waits are over; EndOfFrame waits only in the end-of-frame pass.
     void Update(bool endOfFrame);
-    size_t count() const { return states_.size(); }
+    // Routines still running.
+    size_t count() const { return states_.size() - finished_; }
 
 private:
     friend struct Routine::Awaiter;
@@ -186,6 +213,7 @@ private:
 
     std::vector<std::shared_ptr<detail::RoutineState>> states_;
     std::vector<std::shared_ptr<detail::RoutineState>> snapshot_;
+    size_t finished_ = 0;  // ended, still in states_ until the next compaction
     int iterating_ = 0;
 };
 

@@ -166,3 +166,90 @@ TEST_F(RoutineTest, NotStartedOnAnInactiveHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes its name when the routine holding it is torn down.
+struct Farewell {
+    std::vector<std::string>* log;
+    std::string name;
+    ~Farewell() { log->push_back(name); }
+};
+
+engine::Routine Held(std::vector<std::string>& log, std::string name, int& ticks) {
+    Farewell f{&log, std::move(name)};
+    for (;;) {
+        ++ticks;
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine AwaitsHeld(std::vector<std::string>& log, int& ticks) {
+    Farewell f{&log, "parent"};
+    co_await Held(log, "child", ticks);
+}
+
+TEST_F(RoutineTest, StoppingOneHostEndsItsRoutinesInStartOrderAndLeavesOtherHostsRunning) {
+    Host& other = engine::CreateObject("other").AddComponent<Host>();
+    int mine = 0, theirs = 0;
+    // Interleaved, so the host's routines are not neighbours among all routines.
+    host.StartRoutine(Held(log, "a", mine));
+    other.StartRoutine(Held(log, "x", theirs));
+    host.StartRoutine(AwaitsHeld(log, mine));
+    other.StartRoutine(Held(log, "y", theirs));
+    host.StartRoutine(Held(log, "b", mine));
+    Frames(1);
+    EXPECT_EQ(runtime.routines().count(), 6u);  // the awaited child counts too
+
+    host.StartRoutine(Held(log, "c", mine));
+    host.StopAllRoutines();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "child", "parent", "b", "c"}));
+    EXPECT_EQ(runtime.routines().count(), 2u);
+    const int before = theirs;
+    Frames(2);
+    EXPECT_EQ(theirs, before + 4);
+
+    log.clear();
+    other.SetEnabled(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(runtime.routines().count(), 0u);
+
+    // The host takes new routines after a stop.
+    int again = 0;
+    host.StartRoutine(Forever(again));
+    Frames(2);
+    EXPECT_EQ(again, 3);
+}
+
+engine::Routine DestroysOwnHostNow(engine::SceneObject& object, int& after) {
+    co_await engine::NextFrame();
+    engine::DestroyImmediate(object);
+    ++after;
+    co_await engine::NextFrame();
+    ++after;
+}
+
+TEST_F(RoutineTest, ARoutineMayDestroyItsOwnHostOutright) {
+    int after = 0, ticks = 0;
+    host.StartRoutine(DestroysOwnHostNow(object, after));
+    host.StartRoutine(Forever(ticks));
+    Frames(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(ticks, 1);  // stopped by the destruction before its turn in that frame
+    EXPECT_EQ(runtime.routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, ManyHostsStoppedOneByOneEachEndExactlyTheirOwn) {
+    std::vector<Host*> hosts;
+    std::vector<int> ticks(50, 0);
+    for (int i = 0; i < 50; ++i) {
+        hosts.push_back(&engine::CreateObject("h").AddComponent<Host>());
+        for (int k = 0; k < 3; ++k) hosts.back()->StartRoutine(Forever(ticks[static_cast<size_t>(i)]));
+    }
+    for (int i = 0; i < 50; i += 2) hosts[static_cast<size_t>(i)]->object().SetActive(false);
+    EXPECT_EQ(runtime.routines().count(), 75u);
+    Frames(1);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(ticks[static_cast<size_t>(i)], i % 2 ? 6 : 3) << i;
+}
+
+}  // namespace
