@@ -93,6 +93,14 @@ WorldShape ShapeOf(ShapeKind kind, const Frame& f, const Sizes& z) {
     return {};
 }
 
+// Whether two world shapes cover the same space: a sphere or an upright capsule turning about
+// the vertical stays where it was, so what it overlaps cannot have changed.
+bool SameFootprint(const WorldShape& a, const WorldShape& b) {
+    if (a.kind != b.kind || a.p0 != b.p0 || a.p1 != b.p1) return false;
+    if (a.kind == ShapeKind::Box) return a.half == b.half && a.rotation == b.rotation;
+    return a.radius == b.radius;
+}
+
 // Bullet's shape for a solid collider, resized in place as the collider changes.
 std::unique_ptr<btConvexInternalShape> MakeBtShape(ShapeKind kind) {
     switch (kind) {
@@ -547,9 +555,11 @@ struct World::Impl {
         const Vec3& dims = in.dims;
         const Frame frame = ShapeFrame(pose, centre);
         if (resized) r.sizes = SizesOf(c.kind(), pose.s, dims);
-        r.shape = ShapeOf(c.kind(), frame, r.sizes);
-        GridOf(r).Set(slot, r.shape.box);
-        MarkDirty(slot);
+        const WorldShape shape = ShapeOf(c.kind(), frame, r.sizes);
+        const bool moved = !SameFootprint(shape, r.shape);
+        r.shape = shape;
+        GridOf(r).Set(slot, r.shape.box);  // also puts a reused slot back in
+        if (moved) MarkDirty(slot);
         if (reparented) Attach(slot, FindBody(c));  // maybe under another body now
         if (!Solid(r)) return;
         if (resized) SizeBtShape(*r.btShape, c.kind(), r.sizes);
