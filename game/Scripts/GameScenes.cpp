@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "physics/Physics.h"
 
 #include "Scripts/Infrastructure/SceneContext.h"
 #include "Tarnwick/Pelmark/AdsManager.h"
@@ -33,6 +34,8 @@ void BuildLoader(engine::SceneManager& scene, const LoaderServices& services) {
 }
 
 void BuildDevelop(engine::SceneManager& scene) {
+  engine::Runtime& runtime = scene.runtime();
+  physics::World::Of(runtime).SetLayers(runtime.resources().Load<physics::Layers>(kPhysicsLayers));
   engine::SceneObject& root = scene.runtime().resources().Instantiate(kDevelopTemplate);
   auto* context = root.GetComponent<Infrastructure::SceneContext>();
   if (context == nullptr) {

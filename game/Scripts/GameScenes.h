@@ -17,6 +17,8 @@ inline constexpr const char* kDevelop = "Develop";
 // The templates the scenes are laid out from.
 inline constexpr const char* kLoaderTemplate = "Scenes/Loader";
 inline constexpr const char* kDevelopTemplate = "Scenes/Develop";
+// Which object layers touch in the game scene.
+inline constexpr const char* kPhysicsLayers = "Physics/Layers";
 
 // What the front end hands the loader scene for the advertisement manager it places
 // there. With no mediation SDK no manager is placed, and the loader waits out its bound

@@ -242,6 +242,7 @@ TEST_F(SpawnRules, EachSpawnCheckOfTheShippedRulesSpawnsExactlyOnePickUp) {
 }
 
 TEST_F(SpawnRules, TheSpawnerChecksEverySevenSecondsAndAddsACoinEveryTwelve) {
+    Experience().Disable();  // the hero's gun kills: no level-up may stop the clock
     Spawner().Disable();
     Spawner().Enable();
     Seconds(6.9);

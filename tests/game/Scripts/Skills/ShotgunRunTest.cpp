@@ -43,9 +43,7 @@ struct ShotgunRun : GameLoopTests::GameLoopWorld {
     void SetUp() override {
         OpenDevelop();
         // The hero's own projectiles never touch the hero's body.
-        physics::Layers layers = physics::World::Current().layers();
-        layers.SetCollides(kHeroLayer, kHeroProjectileLayer, false);
-        physics::World::Current().SetLayers(layers);
+        ASSERT_FALSE(physics::World::Current().layers().Collides(kHeroLayer, kHeroProjectileLayer));
         // What the hero choice does with the default hero (the shipped default is the Ranger).
         const auto& ranger = rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger");
         ASSERT_TRUE(ranger.Price.IsDefault);
