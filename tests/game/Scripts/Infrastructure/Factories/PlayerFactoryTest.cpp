@@ -3,6 +3,7 @@
 // explosion with its immunity.
 #include <gtest/gtest.h>
 
+#include <typeindex>
 #include <vector>
 
 #include "ecs/Ecs.h"
@@ -15,17 +16,22 @@
 #include "Scripts/Ecs/EcsStartup.h"
 #include "Scripts/Ecs/Flags/Flags.h"
 #include "Scripts/Ecs/Movement/MovementComponents.h"
+#include "Scripts/Enemy/EffectsHolder.h"
 #include "Scripts/Enemy/EntityHolder.h"
+#include "Scripts/Enemy/Unit.h"
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Player/FixedRotationPoint.h"
 #include "Scripts/Player/HealEffect.h"
 #include "Scripts/Player/LevelUpExplosion.h"
 #include "Scripts/Player/PlayerHealth.h"
+#include "Scripts/Skills/Passive/SecondChance/SecondChanceEffect.h"
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceSphere.h"
 
 namespace HeroTests {
 namespace {
 
+using engine::Flat;
 using Infrastructure::StaticData::UpgradeType;
 
 class PlayerFactoryTest : public HeroWorld {
@@ -173,6 +179,28 @@ TEST_F(PlayerFactoryTest, TheExplosionGrowsAroundTheHeroAndGoesAfterItsLife) {
     EXPECT_FALSE(sphere->explosionDamage()) << "only the growing sphere throws creeps back";
     Seconds(1.4);
     EXPECT_EQ(Factory().LevelUpExplosion->sphere(), nullptr);
+}
+
+TEST_F(PlayerFactoryTest, TheExplosionStunsAndThrowsBackTheCreepsItReachesWhileGrowing) {
+    engine::SceneObject& hero = StartRun();
+    auto& enemies = Get<Infrastructure::Factories::EnemyFactory>();
+    const engine::Template& zombie = rt.resources().LoadTemplate("Enemies/Zombie");
+    const engine::Vec3 at = hero.transform().position();
+    // The throw fades out 3 units from the centre, so a creep on that rim is stunned but not moved.
+    Enemy::Unit& near = enemies.CreateEnemy(zombie, at + engine::Vec3(1.5f, 0.f, 0.f));
+    Enemy::Unit& far = enemies.CreateEnemy(zombie, at + engine::Vec3(0.f, 0.f, 12.f));
+    Frames(1);
+    auto* nearHolder = near.GetComponent<Enemy::EffectsHolder>();
+    auto* farHolder = far.GetComponent<Enemy::EffectsHolder>();
+    const std::type_index effect(typeid(Skills::Passive::SecondChanceEffect));
+
+    Factory().MakeExplosion();
+    Seconds(0.1);
+    EXPECT_TRUE(nearHolder->HasEffect(effect));
+    EXPECT_FALSE(farHolder->HasEffect(effect)) << "beyond the radius of 6";
+    const float before = engine::Distance(Flat(near.transform().position()), Flat(at));
+    Seconds(0.4);
+    EXPECT_GT(engine::Distance(Flat(near.transform().position()), Flat(at)), before + 0.1f) << "thrown away from the hero";
 }
 
 TEST_F(PlayerFactoryTest, WithoutAnExplosionTheReviveStillGrantsImmunity) {
