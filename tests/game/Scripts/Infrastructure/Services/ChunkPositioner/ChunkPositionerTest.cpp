@@ -78,7 +78,9 @@ TEST_F(ChunkPositionerTest, TheLevelNumberPicksTheLookInTurn) {
 }
 
 TEST_F(ChunkPositionerTest, TilingRunsOnlyWhileEnabledAndNeedsAHero) {
-    // The hero choice has reset the ground and switched the tiling on.
+    // The hero choice has reset the ground and switched the tiling on; its hero taken away.
+    Factory().CustomReset();
+    Ground().CustomReset();
     Frames(3);
     EXPECT_EQ(Ground().chunks().size(), 1u) << "no hero, no tiling";
     StartRun();

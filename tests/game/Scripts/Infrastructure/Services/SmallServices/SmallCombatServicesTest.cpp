@@ -91,6 +91,7 @@ TEST_F(SmallServices, TheProjectilesContainerIsEmptiedButStays) {
 
 TEST_F(SmallServices, AHealOfZeroStillPlaysTheParticleAndShowsZeroOverTheHero) {
     auto& heal = Get<HealText::HealTextService>();
+    Factory().CustomReset();  // the hero choice's hero
     heal.ShowHealText(25.f);  // no hero: nothing
     engine::SceneObject& hero = StartRun();
     auto* particle = hero.transform().Find("HealParticle")->object().GetComponent<engine::ParticleSystem>();
