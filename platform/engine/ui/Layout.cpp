@@ -23,17 +23,11 @@ Vec2 LayoutGroup::PreferredSize() const {
     return extent + padding_;
 }
 
-void HorizontalLayout::Place(Cursor& cursor, Vec2 childSize, Vec2& topLeft, Vec2& size) const {
-    topLeft = {padding_.x + cursor.offset.x, padding_.y};
+void LinearLayout::Place(Cursor& cursor, Vec2 childSize, Vec2& topLeft, Vec2& size) const {
+    topLeft = padding_;
+    topLeft[axis_] += cursor.offset[axis_];
     size = childSize;
-    cursor.offset.x += childSize.x + spacing_;
-    ++cursor.index;
-}
-
-void VerticalLayout::Place(Cursor& cursor, Vec2 childSize, Vec2& topLeft, Vec2& size) const {
-    topLeft = {padding_.x, padding_.y + cursor.offset.y};
-    size = childSize;
-    cursor.offset.y += childSize.y + spacing_;
+    cursor.offset[axis_] += childSize[axis_] + spacing_;
     ++cursor.index;
 }
 

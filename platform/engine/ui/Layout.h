@@ -31,7 +31,8 @@ protected:
     Vec2 padding_{0};
 };
 
-class HorizontalLayout : public LayoutGroup {
+// A row or a column: children one after another along one axis, `spacing` apart.
+class LinearLayout : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
@@ -41,22 +42,22 @@ public:
         f("spacing", spacing_);
     }
 
+protected:
+    explicit LinearLayout(int axis) : axis_(axis) {}
+
 private:
+    int axis_;  // 0 along x, 1 along y
     float spacing_ = 0;
 };
 
-class VerticalLayout : public LayoutGroup {
+class HorizontalLayout : public LinearLayout {
 public:
-    float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
-    void Place(Cursor& cursor, Vec2 childSize, Vec2& topLeft, Vec2& size) const override;
-    void VisitFields(FieldReader& f) override {
-        LayoutGroup::VisitFields(f);
-        f("spacing", spacing_);
-    }
+    HorizontalLayout() : LinearLayout(0) {}
+};
 
-private:
-    float spacing_ = 0;
+class VerticalLayout : public LinearLayout {
+public:
+    VerticalLayout() : LinearLayout(1) {}
 };
 
 // Fills rows left to right, top to bottom; `columns` 0 fits as many as the parent's width takes.
