@@ -30,6 +30,9 @@ constexpr float kPopGrowSeconds = 0.3f;
 
 }  // namespace
 
+// One never made live gets no OnDestroy: it leaves the spawner's list here instead.
+Collectable::~Collectable() { RemoveFromSpawner(); }
+
 void Collectable::VisitFields(engine::FieldReader& fields) {
     fields("_type", _type);
     const int type = static_cast<int>(_type);
@@ -87,12 +90,14 @@ void Collectable::OnDestroy() {
 }
 
 void Collectable::SetCollectablesSpawner(Infrastructure::Services::Collectables::CollectablesSpawnerService& spawner) {
+    if (_collectablesSpawner.get() != &spawner) RemoveFromSpawner();  // listed in one spawner at most
     _collectablesSpawner = &spawner;
     spawner.AddCollectable(*this);
 }
 
 void Collectable::RemoveFromSpawner() {
     if (auto* spawner = _collectablesSpawner.get()) spawner->RemoveCollectable(*this);
+    _spawnerIndex = -1;  // a spawner that is gone keeps no list
 }
 
 void Collectable::AddVisible() {

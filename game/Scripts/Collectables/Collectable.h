@@ -39,6 +39,8 @@ namespace Collectables {
 
 class Collectable : public engine::Component {
 public:
+    ~Collectable() override;
+
     // Pick-ups the collector may take lie here; collecting moves them to the collected layer,
     // which the collector never queries, so each is collected once.
     static constexpr int CollectableLayer = 6;
@@ -105,6 +107,9 @@ private:
     engine::Routine Fly();
     void Finish();
 
+    // The spawner keeps its list through this: where the pick-up stands in it, -1 when out.
+    friend class Infrastructure::Services::Collectables::CollectablesSpawnerService;
+    int _spawnerIndex = -1;
     engine::Handle<Infrastructure::Services::Collectables::CollectablesSpawnerService> _collectablesSpawner;
     engine::Vec3 _startScale{0.f};
     ecs::Entity _entity;

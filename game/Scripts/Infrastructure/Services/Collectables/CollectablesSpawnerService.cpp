@@ -105,6 +105,9 @@ void CollectablesSpawnerService::RemoveCollectables() {
     StopRoutines();
     const std::vector<engine::Handle<Collectable>> live = std::move(Collectables);
     Collectables.clear();
+    // Listed pick-ups leave before their memory goes, so even a dead one's entry is still there.
+    for (const auto& handle : live)
+        if (Collectable* collectable = handle.RawUnchecked()) collectable->_spawnerIndex = -1;
     for (const auto& handle : live)
         if (Collectable* collectable = handle.get()) collectable->DestroyCollectable();
     Collectables.clear();
@@ -207,16 +210,23 @@ void CollectablesSpawnerService::OnFrame() {
 }
 
 void CollectablesSpawnerService::AddCollectable(Collectable& collectable) {
-    for (const auto& handle : Collectables)
-        if (handle.get() == &collectable) return;
+    if (collectable._spawnerIndex >= 0) return;  // listed already
+    collectable._spawnerIndex = static_cast<int>(Collectables.size());
     Collectables.emplace_back(&collectable);
 }
 
+// Each landing crystal leaves the list: the last entry fills its place, so nothing is searched.
 void CollectablesSpawnerService::RemoveCollectable(Collectable& collectable) {
-    std::erase_if(Collectables, [&collectable](const engine::Handle<Collectable>& handle) {
-        Collectable* live = handle.get();
-        return live == nullptr || live == &collectable;
-    });
+    const int index = collectable._spawnerIndex;
+    if (index < 0 || index >= static_cast<int>(Collectables.size())) return;
+    const size_t at = static_cast<size_t>(index);
+    if (Collectables[at].RawUnchecked() != &collectable) return;  // not from this list
+    collectable._spawnerIndex = -1;
+    if (at + 1 != Collectables.size()) {
+        Collectables[at] = std::move(Collectables.back());
+        if (Collectable* moved = Collectables[at].RawUnchecked()) moved->_spawnerIndex = index;
+    }
+    Collectables.pop_back();
 }
 
 int* CollectablesSpawnerService::VisibleCounter(CollectableTypes type) {
