@@ -6,52 +6,12 @@
 #include <exception>
 #include <memory>
 
-#include "di/Di.h"
-#include "engine/Engine.h"
-
-#include "Scripts/Ecs/EcsStartup.h"
-#include "Scripts/FX/FXContainer.h"
 #include "Scripts/GameScenes.h"
-#include "Scripts/Infrastructure/AssetData/AssetPath.h"
-#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
-#include "Scripts/Infrastructure/ObjectPools/EffectsPool.h"
-#include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
-#include "Scripts/Infrastructure/ObjectPools/ExperiencePool.h"
-#include "Scripts/Infrastructure/ObjectPools/FXPool.h"
-#include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
-#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
-#include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
-#include "Scripts/Infrastructure/Services/VFXText/VFXTextContainer.h"
-#include "Scripts/Infrastructure/StaticData/Enemy/SpawnProperties.h"
+#include "support/GameWorld.h"
 
 namespace {
 
 using namespace Infrastructure;
-using AssetData::AssetPath;
-
-template <class T>
-auto AssetAt(const char* path) {
-    return [path]() -> T& { return const_cast<T&>(engine::Resources::Shared().Load<T>(path)); };
-}
-
-// The combat world and every pool, bound as the game scene binds them.
-void BindPools(di::Container& container, Services::Collectables::CollectablesSpawnerService& spawner) {
-    container.Bind<StaticData::SpawnProperties>().FromFunction(AssetAt<StaticData::SpawnProperties>(AssetPath::SpawnProperties));
-    container.Bind<FX::FXContainer>().FromFunction(AssetAt<FX::FXContainer>(AssetPath::FXContainer));
-    container.Bind<Services::VFXText::VFXTextContainer>().FromFunction(
-        AssetAt<Services::VFXText::VFXTextContainer>(AssetPath::VFXTextContainer));
-    container.Bind<Ecs::EcsStartup>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::FXPool>().WithInterfaces().Eager();
-    container.Bind<Services::VFXText::VFXTextService>().WithInterfaces().Eager();
-    container.Bind<Services::PlayerStatsService>();
-    container.Bind<Services::Collectables::CollectablesSpawnerService>().FromInstance(spawner);
-    container.Bind<ObjectPools::EffectsPool>().WithInterfaces();
-    container.Bind<Factories::EnemyFactory>().WithInterfaces();
-    container.Bind<Services::InGameStats::InGameStatsService>().WithInterfaces();
-    container.Bind<Services::EnemyDeath::EnemyDeathService>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::ExperiencePool>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::EnemyPool>().WithInterfaces().Eager();
-}
 
 // Templates and data assets are read once per process; the first build pays for that.
 void BM_PoolsBuild(benchmark::State& state) {
@@ -60,7 +20,7 @@ void BM_PoolsBuild(benchmark::State& state) {
         auto runtime = std::make_unique<engine::Runtime>();
         auto container = std::make_unique<di::Container>();
         auto& spawner = engine::CreateObject("Spawner").AddComponent<Services::Collectables::CollectablesSpawnerService>();
-        BindPools(*container, spawner);
+        testsupport::BindEnemySide(*container, spawner);
         state.ResumeTiming();
 
         container->Build();

@@ -149,7 +149,7 @@ TEST_F(EnemyBody, AKillCountsLeavesTheCrystalOfItsAmountAndReturnsTheBody) {
         EXPECT_EQ(crystal->CollectablePrefab->path, std::string("Crystals/") + c.crystal) << c.experience;
         EXPECT_FLOAT_EQ(crystal->experienceAmount(), c.experience);
         EXPECT_EQ(crystal->transform().position(), engine::Vec3(4, 0.1f, 6));
-        EXPECT_EQ(crystal->collectablesSpawner(), spawner);
+        EXPECT_EQ(crystal->collectablesSpawner(), pickUps);
     }
     auto particles = ParticlesOut();
     ASSERT_EQ(particles.size(), 4u);

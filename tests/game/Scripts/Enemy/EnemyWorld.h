@@ -6,32 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "di/Di.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-
-#include "Scripts/Ecs/EcsStartup.h"
-#include "Scripts/Ecs/Flags/Flags.h"
-#include "Scripts/Ecs/Movement/MovementComponents.h"
 #include "Scripts/Enemy/EnemyHealth.h"
 #include "Scripts/Enemy/EntityHolder.h"
 #include "Scripts/Enemy/Unit.h"
-#include "Scripts/FX/FXContainer.h"
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
-#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
-#include "Scripts/Infrastructure/ObjectPools/EffectsPool.h"
-#include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
-#include "Scripts/Infrastructure/ObjectPools/ExperiencePool.h"
-#include "Scripts/Infrastructure/ObjectPools/FXPool.h"
-#include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
-#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
-#include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnEnemyParametres.h"
-#include "Scripts/Infrastructure/Services/VFXText/VFXTextContainer.h"
-#include "Scripts/Infrastructure/StaticData/Enemy/SpawnProperties.h"
 #include "game/Scripts/Infrastructure/AssetFixture.h"
+#include "support/GameWorld.h"
 
 namespace EnemyTests {
 
@@ -91,43 +73,14 @@ inline void WriteEnemyAssets(const TestSupport::AssetFixture& assets) {
         {"type": "EnemyAttack", "_attackType": 0, "_attackRange": 2.5}]}]})");
 }
 
-template <class T>
-auto AssetAt(const char* path) {
-    return [path]() -> T& { return const_cast<T&>(engine::Resources::Shared().Load<T>(path)); };
-}
-
-// The combat world and the enemy side, bound in the order the game binds them.
-inline void BindEnemySide(di::Container& container,
-                          Infrastructure::Services::Collectables::CollectablesSpawnerService& spawner) {
-    using namespace Infrastructure;
-    container.Bind<StaticData::SpawnProperties>().FromFunction(AssetAt<StaticData::SpawnProperties>(AssetPath::SpawnProperties));
-    container.Bind<FX::FXContainer>().FromFunction(AssetAt<FX::FXContainer>(AssetPath::FXContainer));
-    container.Bind<Services::VFXText::VFXTextContainer>().FromFunction(
-        AssetAt<Services::VFXText::VFXTextContainer>(AssetPath::VFXTextContainer));
-    container.Bind<Ecs::EcsStartup>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::FXPool>().WithInterfaces().Eager();
-    container.Bind<Services::VFXText::VFXTextService>().WithInterfaces().Eager();
-    container.Bind<Services::PlayerStatsService>();
-    container.Bind<Services::Collectables::CollectablesSpawnerService>().FromInstance(spawner);
-    container.Bind<ObjectPools::EffectsPool>().WithInterfaces();
-    container.Bind<Factories::EnemyFactory>().WithInterfaces();
-    container.Bind<Services::InGameStats::InGameStatsService>().WithInterfaces();
-    container.Bind<Services::EnemyDeath::EnemyDeathService>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::ExperiencePool>().WithInterfaces().Eager();
-    container.Bind<ObjectPools::EnemyPool>().WithInterfaces().Eager();
-}
+using testsupport::BindEnemySide;
 
 // The assets written and the services bound, not yet built: tests may change an asset first.
-class EnemyAssets : public ::testing::Test {
+class EnemyAssets : public ::testing::Test, protected testsupport::GameWorld<TestSupport::AssetFixture> {
 protected:
     EnemyAssets() {
         WriteEnemyAssets(assets);
-        camera = &engine::CreateObject("Camera").AddComponent<engine::Camera>();
-        camera->transform().SetPosition({0.f, 20.f, -12.f});
-        camera->transform().LookAt({0.f, 0.f, 0.f});
-        spawner = &engine::CreateObject("Spawner")
-                       .AddComponent<Infrastructure::Services::Collectables::CollectablesSpawnerService>();
-        BindEnemySide(container, *spawner);
+        BindEnemySide(container, *pickUps);
     }
 
     // The load error of building the container, or "" when it builds.
@@ -139,30 +92,13 @@ protected:
         }
         return "";
     }
-
-    TestSupport::AssetFixture assets;
-    engine::Runtime runtime{assets.Options()};
-    engine::Camera* camera = nullptr;
-    Infrastructure::Services::Collectables::CollectablesSpawnerService* spawner = nullptr;
-    di::Container container;
 };
 
 class EnemyWorld : public EnemyAssets {
 protected:
-    EnemyWorld() {
-        container.Build();
-        runtime.AddHook(engine::Phase::Frame, [this] { container.TickAll(); });
-        runtime.AddHook(engine::Phase::PhysicsStep, [this] { container.FixedTickAll(); });
-    }
+    EnemyWorld() { Start(); }
 
-    template <class T>
-    T& Get() {
-        return container.Resolve<T>();
-    }
-    ecs::World& world() { return Ecs::EcsStartup::World(); }
-    Infrastructure::Factories::EnemyFactory& factory() { return Get<Infrastructure::Factories::EnemyFactory>(); }
     Infrastructure::ObjectPools::EnemyPool& pool() { return Get<Infrastructure::ObjectPools::EnemyPool>(); }
-    const engine::Template& Prefab(const std::string& path) { return runtime.resources().LoadTemplate(path); }
 
     // A unit of the kind at `position` with the given health (other values small), listed as
     // a target by the factory.
@@ -182,17 +118,9 @@ protected:
     engine::Transform& MakeHero(engine::Vec3 position) {
         engine::SceneObject& hero = engine::CreateObject("Hero");
         hero.transform().SetPosition(position);
-        const ecs::Entity entity = world().NewEntity();
-        world().Get<Ecs::Flags::PlayerFlag>(entity);
-        world().Get<Ecs::Movement::TransformComponent>(entity).Transform = engine::Handle<engine::Transform>(&hero.transform());
+        testsupport::MarkHero(hero.transform());
         return hero.transform();
     }
-
-    void Frame(float dt = 0.02f) { runtime.Frame(dt); }
-    void Frames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) runtime.Frame(dt);
-    }
-
 };
 
 }  // namespace EnemyTests

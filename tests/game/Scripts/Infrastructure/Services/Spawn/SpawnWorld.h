@@ -7,39 +7,14 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
-
-#include "di/Di.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "physics/Physics.h"
 
 #include "Scripts/Ecs/Attack/AttackComponents.h"
-#include "Scripts/Ecs/EcsStartup.h"
-#include "Scripts/Ecs/Flags/Flags.h"
-#include "Scripts/Ecs/Movement/MovementComponents.h"
 #include "Scripts/Enemy/EnemyHealth.h"
 #include "Scripts/Enemy/EntityHolder.h"
 #include "Scripts/Enemy/Unit.h"
-#include "Scripts/FX/FXContainer.h"
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
-#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
-#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
-#include "Scripts/Infrastructure/ObjectPools/EffectsPool.h"
-#include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
-#include "Scripts/Infrastructure/ObjectPools/ExperiencePool.h"
-#include "Scripts/Infrastructure/ObjectPools/FXPool.h"
-#include "Scripts/Infrastructure/Services/BossSpawner/BossSpawnerService.h"
-#include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
-#include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
-#include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
-#include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
-#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
-#include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
-#include "Scripts/Infrastructure/Services/VFXText/VFXTextContainer.h"
-#include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
-#include "Scripts/Infrastructure/StaticData/Enemy/SpawnProperties.h"
 #include "game/Scripts/Infrastructure/AssetFixture.h"
+#include "support/GameWorld.h"
 
 namespace SpawnTests {
 
@@ -114,66 +89,27 @@ inline void WriteSpawnAssets(const TestSupport::AssetFixture& assets) {
     body("Flyer", R"("_movementType": 2, "_height": 1.5, "_maxDistanceFromPlayer": 8, "_rotationType": 1)");
 }
 
-template <class T>
-auto AssetAt(const char* path) {
-    return [path]() -> T& { return const_cast<T&>(engine::Resources::Shared().Load<T>(path)); };
-}
-
 // The assets written, not yet built: a test may write its own tuning or kinds first. Several may
 // be made one after another within a test, never two at once.
-class SpawnWorld {
+class SpawnWorld : public testsupport::GameWorld<TestSupport::AssetFixture> {
 public:
     SpawnWorld() {
         WriteSpawnAssets(assets);
-        camera = &engine::CreateObject("Camera").AddComponent<engine::Camera>();
-        camera->transform().SetPosition({0.f, 20.f, -12.f});
-        camera->transform().LookAt({0.f, 0.f, 0.f});
-        pickUps = &engine::CreateObject("PickUps")
-                       .AddComponent<Infrastructure::Services::Collectables::CollectablesSpawnerService>();
         progress = &engine::CreateObject("Progress").AddComponent<Infrastructure::Services::Progress::ProgressService>();
     }
 
     // The combat world, the enemy side and the spawner, bound in the order the game binds them;
     // then the hero, standing at the origin facing +z.
     void Build() {
-        using namespace Infrastructure;
-        container.Bind<StaticData::SpawnProperties>().FromFunction(
-            AssetAt<StaticData::SpawnProperties>(AssetPath::SpawnProperties));
-        container.Bind<FX::FXContainer>().FromFunction(AssetAt<FX::FXContainer>(AssetPath::FXContainer));
-        container.Bind<Services::VFXText::VFXTextContainer>().FromFunction(
-            AssetAt<Services::VFXText::VFXTextContainer>(AssetPath::VFXTextContainer));
-        container.Bind<Ecs::EcsStartup>().WithInterfaces().Eager();
-        container.Bind<ObjectPools::FXPool>().WithInterfaces().Eager();
-        container.Bind<Services::VFXText::VFXTextService>().WithInterfaces().Eager();
-        container.Bind<Services::Collectables::CollectablesSpawnerService>().FromInstance(pickUps);
-        container.Bind<Factories::PlayerFactory>().WithInterfaces();
-        container.Bind<Services::PlayerStatsService>();
-        container.Bind<Services::PersistentProgressService>();
-        container.Bind<ObjectPools::EffectsPool>().WithInterfaces();
-        container.Bind<Factories::EnemyFactory>().WithInterfaces();
-        container.Bind<Services::InGameStats::InGameStatsService>().WithInterfaces();
-        container.Bind<Services::EnemyDeath::EnemyDeathService>().WithInterfaces().Eager();
-        container.Bind<ObjectPools::ExperiencePool>().WithInterfaces().Eager();
-        container.Bind<ObjectPools::EnemyPool>().WithInterfaces().Eager();
-        container.Bind<Services::Spawn::SpawnService>().WithInterfaces().Eager();
-        // The level timer as it stands before a run: only its progress is read, set by the tests.
-        container.Bind<Services::Progress::ProgressService>().FromInstance(progress);
-        container.Build();
-        runtime.AddHook(engine::Phase::Frame, [this] { container.TickAll(); });
-        runtime.AddHook(engine::Phase::PhysicsStep, [this] { container.FixedTickAll(); });
+        testsupport::BindEnemySide(container, *pickUps);
+        testsupport::BindSpawner(container, *progress);
+        Start();
         MakeHero();
         factory().Enable();
     }
 
-    template <class T>
-    T& Get() {
-        return container.Resolve<T>();
-    }
-    ecs::World& world() { return Ecs::EcsStartup::World(); }
     SpawnService& spawner() { return Get<SpawnService>(); }
-    Infrastructure::Factories::EnemyFactory& factory() { return Get<Infrastructure::Factories::EnemyFactory>(); }
     int Live() { return static_cast<int>(factory().Units.size()); }
-    const engine::Template& Prefab(const std::string& path) { return runtime.resources().LoadTemplate(path); }
 
     float Health(Enemy::Unit& unit) { return unit.GetEnemyHealth().Health.Value(); }
     float Attack(Enemy::Unit& unit) {
@@ -203,29 +139,18 @@ public:
         while (Live() == 0 && engine::Time::Now() < 5.0) Frame();
     }
 
-    void Frame(float dt = 0.02f) { runtime.Frame(dt); }
     // Frames of 1/50 s until `seconds` of game time have passed since start-up.
     void RunTo(double seconds) {
         while (engine::Time::Now() < seconds - 1e-9) Frame();
     }
 
-    TestSupport::AssetFixture assets;
-    engine::Runtime runtime{assets.Options()};  // seed 1
-    bool registered = (physics::RegisterComponents(), true);
-    engine::Camera* camera = nullptr;
-    Infrastructure::Services::Collectables::CollectablesSpawnerService* pickUps = nullptr;
     Infrastructure::Services::Progress::ProgressService* progress = nullptr;
     engine::Transform* hero = nullptr;
-    di::Container container;
 
 private:
     void MakeHero() {
-        engine::SceneObject& object = engine::CreateObject("Hero");
-        hero = &object.transform();
-        const ecs::Entity entity = world().NewEntity();
-        world().Get<Ecs::Flags::PlayerFlag>(entity);
-        world().Get<Ecs::Flags::Active>(entity);
-        world().Get<Ecs::Movement::TransformComponent>(entity).Transform = engine::Handle<engine::Transform>(hero);
+        hero = &engine::CreateObject("Hero").transform();
+        world().Get<Ecs::Flags::Active>(testsupport::MarkHero(*hero));
     }
 };
 
