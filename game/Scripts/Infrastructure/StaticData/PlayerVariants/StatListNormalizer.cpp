@@ -20,7 +20,7 @@ void KeepFirstOfEachKind(std::vector<C>& list) {
 }
 
 template <class C>
-void SortByKind(std::vector<C>& list) {
+void SortListByKind(std::vector<C>& list) {
     std::stable_sort(list.begin(), list.end(), [](const C& a, const C& b) { return a.UpgradeType < b.UpgradeType; });
 }
 
@@ -37,30 +37,40 @@ void NormalizeStatLists(std::vector<UpgradeFloatContainer>& floats, std::vector<
     std::erase_if(floats, [&](const auto& c) { return unknown(c.UpgradeType); });
     std::erase_if(ints, [&](const auto& c) { return unknown(c.UpgradeType); });
 
-    auto typeOf = [&](UpgradeType t) { return registry.Find(t)->DataType; };
-    std::vector<UpgradeIntContainer> toInts;
-    std::vector<UpgradeFloatContainer> toFloats;
-    for (auto& c : floats)
-        if (typeOf(c.UpgradeType) == DataType::Int) toInts.push_back({c.UpgradeType, TruncateToInt(c.Value), ""});
-    for (auto& c : ints)
-        if (typeOf(c.UpgradeType) == DataType::Float)
-            toFloats.push_back({c.UpgradeType, static_cast<float>(c.Value), "", ShowType::FromBaseValue});
-    std::erase_if(floats, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Int; });
-    std::erase_if(ints, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Float; });
     // Moved entries go last, so an entry already in the right list stays the first of its kind.
-    floats.insert(floats.end(), toFloats.begin(), toFloats.end());
-    ints.insert(ints.end(), toInts.begin(), toInts.end());
-
-    for (auto& row : registry.UpgradeTypes) {
-        if (row.DataType == DataType::Float && !HasKind(floats, row.UpgradeType))
-            floats.push_back({row.UpgradeType, 0.f, "", ShowType::FromBaseValue});
-        if (row.DataType == DataType::Int && !HasKind(ints, row.UpgradeType)) ints.push_back({row.UpgradeType, 0, ""});
-    }
+    MoveToOwnList(floats, ints, [&](UpgradeType t) { return registry.Find(t)->DataType; }, "");
+    for (auto& row : registry.UpgradeTypes) AddIfMissing(floats, ints, row.UpgradeType, row.DataType, 0.f, "");
 
     KeepFirstOfEachKind(floats);
     KeepFirstOfEachKind(ints);
-    SortByKind(floats);
-    SortByKind(ints);
+    SortByKind(floats, ints);
+}
+
+void MoveToOwnList(std::vector<UpgradeFloatContainer>& floats, std::vector<UpgradeIntContainer>& ints,
+                   const std::function<DataType(UpgradeType)>& dataTypeOf, const std::string& floatSuffix) {
+    std::vector<UpgradeIntContainer> toInts;
+    std::vector<UpgradeFloatContainer> toFloats;
+    for (auto& c : floats)
+        if (dataTypeOf(c.UpgradeType) == DataType::Int) toInts.push_back({c.UpgradeType, TruncateToInt(c.Value), ""});
+    for (auto& c : ints)
+        if (dataTypeOf(c.UpgradeType) == DataType::Float)
+            toFloats.push_back({c.UpgradeType, static_cast<float>(c.Value), floatSuffix, ShowType::FromBaseValue});
+    std::erase_if(floats, [&](const auto& c) { return dataTypeOf(c.UpgradeType) == DataType::Int; });
+    std::erase_if(ints, [&](const auto& c) { return dataTypeOf(c.UpgradeType) == DataType::Float; });
+    floats.insert(floats.end(), toFloats.begin(), toFloats.end());
+    ints.insert(ints.end(), toInts.begin(), toInts.end());
+}
+
+void AddIfMissing(std::vector<UpgradeFloatContainer>& floats, std::vector<UpgradeIntContainer>& ints,
+                  UpgradeType kind, DataType dataType, float newFloat, const std::string& floatSuffix) {
+    if (dataType == DataType::Float && !HasKind(floats, kind))
+        floats.push_back({kind, newFloat, floatSuffix, ShowType::FromBaseValue});
+    if (dataType == DataType::Int && !HasKind(ints, kind)) ints.push_back({kind, 0, ""});
+}
+
+void SortByKind(std::vector<UpgradeFloatContainer>& floats, std::vector<UpgradeIntContainer>& ints) {
+    SortListByKind(floats);
+    SortListByKind(ints);
 }
 
 }  // namespace Infrastructure::StaticData

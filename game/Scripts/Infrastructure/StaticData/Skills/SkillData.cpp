@@ -5,6 +5,7 @@
 
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/StaticData/DataError.h"
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/StatListNormalizer.h"
 #include "Scripts/Infrastructure/StaticData/SafeMath.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillHelper.h"
 #include "engine/Resources.h"
@@ -18,41 +19,15 @@ bool Contains(const std::vector<UpgradeType>& types, UpgradeType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-template <class C>
-void SortByKind(std::vector<C>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const C& a, const C& b) { return a.UpgradeType < b.UpgradeType; });
-}
-
-template <class C>
-bool HasKind(const std::vector<C>& list, UpgradeType type) {
-    return std::any_of(list.begin(), list.end(), [&](const C& c) { return c.UpgradeType == type; });
-}
-
 // Moves entries that sit in the wrong list for their kind (fraction to whole number truncates,
 // whole number to fraction keeps the value and reads as a percentage) and fills the kinds that
 // have no entry.
 void ArrangeEntries(std::vector<UpgradeFloatContainer>& floats, std::vector<UpgradeIntContainer>& ints,
                     const std::vector<UpgradeType>& kinds, const UpgradeTypeComparator& registry, float newFloat) {
     auto typeOf = [&](UpgradeType t) { return registry.Single(t).DataType; };
-    std::vector<UpgradeIntContainer> toInts;
-    std::vector<UpgradeFloatContainer> toFloats;
-    for (auto& c : floats)
-        if (typeOf(c.UpgradeType) == DataType::Int) toInts.push_back({c.UpgradeType, TruncateToInt(c.Value), ""});
-    for (auto& c : ints)
-        if (typeOf(c.UpgradeType) == DataType::Float)
-            toFloats.push_back({c.UpgradeType, static_cast<float>(c.Value), "%", ShowType::FromBaseValue});
-    std::erase_if(floats, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Int; });
-    std::erase_if(ints, [&](const auto& c) { return typeOf(c.UpgradeType) == DataType::Float; });
-    floats.insert(floats.end(), toFloats.begin(), toFloats.end());
-    ints.insert(ints.end(), toInts.begin(), toInts.end());
-
-    for (UpgradeType t : kinds) {
-        if (typeOf(t) == DataType::Float && !HasKind(floats, t))
-            floats.push_back({t, newFloat, "%", ShowType::FromBaseValue});
-        if (typeOf(t) == DataType::Int && !HasKind(ints, t)) ints.push_back({t, 0, ""});
-    }
-    SortByKind(floats);
-    SortByKind(ints);
+    MoveToOwnList(floats, ints, typeOf, "%");
+    for (UpgradeType t : kinds) AddIfMissing(floats, ints, t, typeOf(t), newFloat, "%");
+    SortByKind(floats, ints);
 }
 
 template <class C>
