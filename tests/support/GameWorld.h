@@ -39,6 +39,20 @@ auto AssetAt(const char* path) {
     return [path]() -> T& { return const_cast<T&>(engine::Resources::Shared().Load<T>(path)); };
 }
 
+// The death particles and the two status effects (stun, freeze) the pools are filled with, for a
+// test's own asset set: `assets` is anything with Write(path, json).
+template <class Assets>
+void WriteEffectAssets(const Assets& assets) {
+    assets.Write("FX/Death", R"({"name": "Death", "active": false, "components": [
+        {"type": "ParticleSystem", "duration": 0.2, "startLifetime": 0.3, "stopAction": 1}]})");
+    for (const char* effect : {"Stun", "Freeze"})
+        assets.Write(std::string("FX/") + effect, std::string(R"({"name": ")") + effect + R"(",
+            "components": [{"type": "SimpleEffect"},
+                           {"type": "ParticleSystem", "looping": true, "playOnEnable": false}]})");
+    assets.Write(Infrastructure::AssetData::AssetPath::FXContainer,
+                 R"({"FXDictionary": [[0, "FX/Stun"], [1, "FX/Freeze"]]})");
+}
+
 // The combat world and the enemy side, bound in the order the game binds them. Building fills
 // every pool: enemy bodies, crystals, death particles and visual effects.
 inline void BindEnemySide(di::Container& container,

@@ -42,13 +42,7 @@ inline void WriteEnemyAssets(const TestSupport::AssetFixture& assets) {
         assets.Write(std::string("Crystals/") + crystal,
                      std::string(R"({"name": ")") + crystal + R"(", "active": false,
                         "components": [{"type": "ExperienceCollectable"}]})");
-    assets.Write("FX/Death", R"({"name": "Death", "active": false, "components": [
-        {"type": "ParticleSystem", "duration": 0.2, "startLifetime": 0.3, "stopAction": 1}]})");
-    for (const char* effect : {"Stun", "Freeze"})
-        assets.Write(std::string("FX/") + effect, std::string(R"({"name": ")") + effect + R"(",
-            "components": [{"type": "SimpleEffect"},
-                           {"type": "ParticleSystem", "looping": true, "playOnEnable": false}]})");
-    assets.Write(AssetPath::FXContainer, R"({"FXDictionary": [[0, "FX/Stun"], [1, "FX/Freeze"]]})");
+    testsupport::WriteEffectAssets(assets);
     assets.Write("Enemies/Walker", R"({"name": "Walker", "active": false, "components": [
         {"type": "Unit"}, {"type": "EntityHolder"}, {"type": "EnemyHealth", "_enemyType": 2},
         {"type": "EffectsHolder"}, {"type": "EnemyAnimations", "_currentAnimationType": 0},

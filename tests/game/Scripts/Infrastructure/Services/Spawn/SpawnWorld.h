@@ -65,13 +65,7 @@ inline void WriteSpawnAssets(const TestSupport::AssetFixture& assets) {
     assets.Write(AssetPath::EnemyDeathEffects, R"({"DeathCrystals": [[-1, "Crystals/Small"]]})");
     assets.Write("Crystals/Small", R"({"name": "Small", "active": false,
         "components": [{"type": "ExperienceCollectable"}]})");
-    assets.Write("FX/Death", R"({"name": "Death", "active": false, "components": [
-        {"type": "ParticleSystem", "duration": 0.2, "startLifetime": 0.3, "stopAction": 1}]})");
-    for (const char* effect : {"Stun", "Freeze"})
-        assets.Write(std::string("FX/") + effect, std::string(R"({"name": ")") + effect + R"(",
-            "components": [{"type": "SimpleEffect"},
-                           {"type": "ParticleSystem", "looping": true, "playOnEnable": false}]})");
-    assets.Write(AssetPath::FXContainer, R"({"FXDictionary": [[0, "FX/Stun"], [1, "FX/Freeze"]]})");
+    testsupport::WriteEffectAssets(assets);
     // Bodies as the shipped ones are made: a capsule on a rigid body with drag.
     const auto body = [&](const char* name, const std::string& movement) {
         assets.Write(std::string("Enemies/") + name, std::string(R"({"name": ")") + name +
