@@ -11,8 +11,8 @@
 
 namespace Infrastructure::Services::Rank {
 
-// The least the game loop needs so far: it keeps the pending action until the pop-up
-// is closed, and records the calls it receives.
+// The least the game loop needs so far: there is no pop-up yet, so it closes as soon as it
+// opens and runs the pending action; it records the calls it receives.
 class RankService {
  public:
   using Interfaces = di::Interfaces<>;
@@ -20,10 +20,12 @@ class RankService {
   void OnWin(std::function<void()> onShowWinScreen) {
     StandInTrace::Record("RankService.OnWin");
     _onCloseRank = std::move(onShowWinScreen);
+    CloseLeaderboard();
   }
   void OnLose(std::function<void()> onShowWinLoseScreen) {
     StandInTrace::Record("RankService.OnLose");
     _onCloseRank = std::move(onShowWinLoseScreen);
+    CloseLeaderboard();
   }
   // The pop-up's close: runs the pending action once.
   void CloseLeaderboard() {

@@ -13,6 +13,7 @@
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 #include "Scripts/Infrastructure/Services/Input/InputService.h"
 #include "Scripts/Infrastructure/Services/Lightning/LightningService.h"
+#include "engine/ui/Ui.h"
 #include "Scripts/Infrastructure/Services/Rank/RankService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/ContinueButton.h"
@@ -88,6 +89,9 @@ const Steps kLooseExit = {"ChunkPositioner.Disable",
                           "LooseScreenService.Disable"};
 const Steps kRankOnWin = {"RankService.OnWin"};
 const Steps kRankOnLose = {"RankService.OnLose"};
+// The rank pop-up closes as it opens until it has a face of its own; then the result screen.
+const Steps kWinScreenUp = {"RankService.CloseLeaderboard", "WinScreenService.Enable", "Communicator.Win"};
+const Steps kLossScreenUp = {"RankService.CloseLeaderboard", "Communicator.Lose", "LooseScreenService.Enable"};
 
 struct GameLoop : GameLoopWorld {
   void SetUp() override {
@@ -95,10 +99,9 @@ struct GameLoop : GameLoopWorld {
     Take();
   }
   void StartButton() { rt.scene().FindFirst<TapToStart>(true)->StartGame(); }
+  // Clicked as a player would: the screen's canvas must be up and its button bound.
   void ContinueOn(const char* screen) {
-    engine::SceneObject* object = rt.scene().FindByName(screen);
-    ASSERT_NE(object, nullptr) << screen;
-    object->GetComponentInChildren<ContinueButton>(true)->Continue();
+    ASSERT_TRUE(engine::ui::ClickByPath(std::string(screen) + "/ContinueButton")) << screen;
   }
   Infrastructure::Services::GameStats& Stats() { return Get<PersistentProgressService>().Progress().GameStats; }
   RankService& Rank() { return Get<RankService>(); }
@@ -132,8 +135,6 @@ TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
 
   Seconds(WinState::kRankDelay - 0.1);
   ExpectCalls({});
-  Seconds(0.2);
-  ExpectCalls({kRankOnWin});
 
   Stats().LevelCoins = 120;
   const int coins = Stats().Coins.Value();
@@ -141,10 +142,8 @@ TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
   trace.onRecord = [&](std::string_view call) {
     if (call == "Communicator.Win") levelAtWinEvent = Stats().CurrentLevel;
   };
-  Rank().CloseLeaderboard();
-  ExpectCalls({{"RankService.CloseLeaderboard",
-                             "WinScreenService.Enable",
-                             "Communicator.Win"}});
+  Seconds(0.2);
+  ExpectCalls({kRankOnWin, kWinScreenUp});
   EXPECT_EQ(levelAtWinEvent, 1) << "the win event comes after the record's win";
   EXPECT_EQ(Stats().Coins.Value(), coins + 120);
   EXPECT_EQ(Stats().LevelCoins.Value(), 0);
@@ -159,20 +158,15 @@ TEST_F(GameLoop, WalksChoiceRunLossAndBackToTheChoice) {
   Seconds(2);
   Take();
 
-  Press(engine::Key::O);
-  ExpectCalls({kGameExit, kRankOnLose});
-  EXPECT_TRUE(IsActive<LooseState>());
-
   int attemptsAtLoseEvent = -1;
   int attemptsAtLossScreen = -1;
   trace.onRecord = [&](std::string_view call) {
     if (call == "Communicator.Lose") attemptsAtLoseEvent = Stats().AttemptCount;
     if (call == "LooseScreenService.Enable") attemptsAtLossScreen = Stats().AttemptCount;
   };
-  Rank().CloseLeaderboard();
-  ExpectCalls({{"RankService.CloseLeaderboard",
-                             "Communicator.Lose",
-                             "LooseScreenService.Enable"}});
+  Press(engine::Key::O);
+  ExpectCalls({kGameExit, kRankOnLose, kLossScreenUp});
+  EXPECT_TRUE(IsActive<LooseState>());
   EXPECT_EQ(attemptsAtLoseEvent, 0) << "the lose event comes before the record's loss";
   EXPECT_EQ(attemptsAtLossScreen, 0);
   EXPECT_EQ(Stats().AttemptCount, 1);
@@ -186,7 +180,6 @@ TEST_F(GameLoop, TheRunsCoinsAreZeroWhenTheHeroChoiceShows) {
   StartButton();
   Press(engine::Key::P);
   Seconds(WinState::kRankDelay + 0.1);
-  Rank().CloseLeaderboard();
   Stats().LevelCoins = 35;  // picked up on the result screen, never paid
   int coinsAtChoice = -1;
   trace.onRecord = [&](std::string_view call) {
@@ -199,7 +192,7 @@ TEST_F(GameLoop, TheRunsCoinsAreZeroWhenTheHeroChoiceShows) {
 TEST_F(GameLoop, DebugKeysWorkOnTheMenuAndWhilePaused) {
   Press(engine::Key::O);
   EXPECT_TRUE(IsActive<LooseState>()) << "the loss key works on the hero choice";
-  ExpectCalls({kChooseExit, kRankOnLose});
+  ExpectCalls({kChooseExit, kRankOnLose, kLossScreenUp});
 
   engine::Time::SetScale(0);
   Press(engine::Key::P);
@@ -221,9 +214,9 @@ TEST_F(GameLoop, TheWinTimerRunsOnGameTimeAndIsNotCancelled) {
   Press(engine::Key::P);
   ExpectCalls({kWinExit, kSpaceshipUp});
   Seconds(2.1);
-  ExpectCalls({kRankOnWin});
+  ExpectCalls({kRankOnWin, kWinScreenUp});
   Seconds(2);
-  ExpectCalls({kRankOnWin});
+  ExpectCalls({kRankOnWin, kWinScreenUp});
 }
 
 TEST_F(GameLoop, TheHealthBarTimerOutlivesAShortRun) {

@@ -13,7 +13,8 @@ namespace Infrastructure::Services::EndGame {
 class ContinueButton : public engine::Component {
  public:
   void Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine);
-  // Bound to the button.
+  void OnCreate() override;
+  // Bound to the button on the same object.
   void Continue();
 
  private:

@@ -12,18 +12,28 @@
 
 namespace Infrastructure::Services::EndGame {
 
-// The least the game loop needs so far: it records being switched, under the screen's name.
+// The least the game loop needs so far: the screen's canvas with its continue button, shown
+// while the state holds it; it records being switched, under the screen's name.
 class EndGameScreenService : public engine::Component, public IControlFromState {
  public:
   using Interfaces = di::Interfaces<IControlFromState>;
 
-  void Enable() override { StandInTrace::Record(name_ + ".Enable"); }
-  void Disable() override { StandInTrace::Record(name_ + ".Disable"); }
+  void OnCreate() override { ShowCanvas(false); }
+  void Enable() override {
+    StandInTrace::Record(name_ + ".Enable");
+    ShowCanvas(true);
+  }
+  void Disable() override {
+    StandInTrace::Record(name_ + ".Disable");
+    ShowCanvas(false);
+  }
 
  protected:
   explicit EndGameScreenService(std::string name) : name_(std::move(name)) {}
 
  private:
+  void ShowCanvas(bool shown);
+
   std::string name_;
 };
 

@@ -6,6 +6,8 @@
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StateMachine/States/ResetState.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Ui.h"
 
 namespace Infrastructure::Services::EndGame {
 
@@ -16,6 +18,14 @@ ENGINE_REGISTER_COMPONENT(ContinueButton, "ContinueButton");
 
 void ContinueButton::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine) {
   _gameLoopStateMachine = &gameLoopStateMachine;
+}
+
+void EndGameScreenService::ShowCanvas(bool shown) {
+  if (auto* canvas = object().GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(shown);
+}
+
+void ContinueButton::OnCreate() {
+  if (auto* button = object().GetComponent<engine::ui::Button>()) button->onClick().Add([this] { Continue(); });
 }
 
 void ContinueButton::Continue() { _gameLoopStateMachine->Enter<StateMachine::States::ResetState>(); }
