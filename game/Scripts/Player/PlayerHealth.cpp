@@ -30,15 +30,6 @@ namespace {
 
 using Infrastructure::StaticData::UpgradeType;
 
-// The revive offer's Show is not built yet: until the offer has it, the fall is noted in the
-// stand-in trace.
-template <class Offer>
-void ShowReviveOffer(Offer& reviveService, PlayerHealth& playerHealth) {
-    if constexpr (requires { reviveService.Show(playerHealth); })
-        reviveService.Show(playerHealth);
-    else
-        Infrastructure::StandInTrace::Record("ReviveService.Show");
-}
 
 }  // namespace
 
@@ -112,6 +103,6 @@ void PlayerHealth::CancelRevive() { _reviveTimer.Dispose(); }
 
 void PlayerHealth::SetSecondChance(Skills::Passive::SecondChance* secondChance) { _secondChance = secondChance; }
 
-void PlayerHealth::ReportDeath() { ShowReviveOffer(*_reviveService, *this); }
+void PlayerHealth::ReportDeath() { _reviveService->Show(*this); }
 
 }  // namespace Player

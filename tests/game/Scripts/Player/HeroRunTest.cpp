@@ -64,10 +64,13 @@ TEST_F(HeroRun, EnemyDamageThroughTheEntityAndArmourKillsItExactlyOnce) {
     Frames(1);
     EXPECT_FLOAT_EQ(Hp().Value(), full - 5.f) << "armour 2 halves a hit of 10";
 
-    // Hits keep landing after the fall (a melee crowd, ranged shots): one report only.
+    // Hits keep landing after the fall (a melee crowd, ranged shots): one report only. The lost
+    // run switches the hero's intake off; it is kept on here so the hits do land.
+    auto& health = *Factory().Player->GetComponent<Player::PlayerHealth>();
     for (int i = 0; i < 30; ++i) {
         Ecs::Helper::Extension::AddDamage(hero, 20.f, false);
         Frames(1);
+        health.ShouldCollectDamage = true;
     }
     EXPECT_LT(Hp().Value(), 0.f) << "hit points have no lower bound";
     EXPECT_EQ(Count("ReviveService.Show"), 1);

@@ -7,6 +7,7 @@
 #include "physics/CharacterController.h"
 
 #include "HeroWorld.h"
+#include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Player/PlayerMovement.h"
@@ -44,15 +45,17 @@ TEST_F(PlayerHealthRun, TheFallToZeroIsReportedOncePerFall) {
     Hit(40.f);
     EXPECT_EQ(Hp().Value(), 0.f);
     EXPECT_EQ(Deaths(), 1) << "exactly zero is a fall";
+    EXPECT_TRUE(IsActive<Infrastructure::StateMachine::States::LooseState>()) << "no video: the run is lost";
+    Health().ShouldCollectDamage = true;  // the lost run switched intake off; the count is what is checked
     Hit(10.f);
     Hit(10.f);
     EXPECT_EQ(Hp().Value(), -20.f);
     EXPECT_EQ(Deaths(), 1) << "hits below zero are no new fall";
 
-    // The revive offer refills the hit points; the next fall is reported again.
+    // The lost run switched the hero off: a new fall from full health loses nothing more.
     Hp() = Stat(UpgradeType::Health).Value();
     Hit(150.f);
-    EXPECT_EQ(Deaths(), 2);
+    EXPECT_EQ(Deaths(), 1);
 }
 
 TEST_F(PlayerHealthRun, TheMaximumCarriesItsChangeIntoTheHitPoints) {

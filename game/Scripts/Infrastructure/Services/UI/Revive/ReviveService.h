@@ -4,9 +4,24 @@
 
 #include "engine/Component.h"
 
+namespace Player {
+class PlayerHealth;
+}
+namespace Infrastructure::StateMachine {
+class GameLoopStateMachine;
+}
+
 namespace Infrastructure::Services::Revive {
 
-// The least the game loop needs so far: the bound class, with nothing to do yet.
-class ReviveService : public engine::Component {};
+// The least a run needs so far: the offer has no screen yet, so a fall loses the run at once,
+// as it does when no rewarded video is loaded.
+class ReviveService : public engine::Component {
+ public:
+  void Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine);
+  void Show(Player::PlayerHealth& playerHealth);
+
+ private:
+  StateMachine::GameLoopStateMachine* _gameLoopStateMachine = nullptr;
+};
 
 }  // namespace Infrastructure::Services::Revive
