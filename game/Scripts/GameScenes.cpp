@@ -36,7 +36,7 @@ void BuildLoader(engine::SceneManager& scene, const LoaderServices& services) {
 void BuildDevelop(engine::SceneManager& scene) {
   engine::Runtime& runtime = scene.runtime();
   physics::World::Of(runtime).SetLayers(runtime.resources().Load<physics::Layers>(kPhysicsLayers));
-  engine::SceneObject& root = scene.runtime().resources().Instantiate(kDevelopTemplate);
+  engine::SceneObject& root = runtime.resources().Instantiate(kDevelopTemplate);
   auto* context = root.GetComponent<Infrastructure::SceneContext>();
   if (context == nullptr) {
     throw std::runtime_error(std::string("scene template \"") + kDevelopTemplate + "\" has no SceneContext");

@@ -13,7 +13,6 @@
 
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerAnimator.h"
@@ -26,12 +25,7 @@ namespace Player {
 ENGINE_REGISTER_COMPONENT(PlayerHealth, "PlayerHealth");
 [[maybe_unused]] static const bool kPlayerHealthInjectable = di::RegisterInjectable<PlayerHealth>();
 
-namespace {
-
 using Infrastructure::StaticData::UpgradeType;
-
-
-}  // namespace
 
 void PlayerHealth::Construct(Infrastructure::Services::PlayerStatsService& playerStatsService,
                              Infrastructure::StateMachine::GameLoopStateMachine& gameLoopStateMachine,

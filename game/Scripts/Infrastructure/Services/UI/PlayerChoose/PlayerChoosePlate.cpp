@@ -32,10 +32,7 @@ void PlayerChoosePlate::VisitFields(engine::FieldReader& fields) {
 }
 
 void PlayerChoosePlate::OnCreate() {
-  if (engine::ui::Button* button = _button.get(); button != nullptr && !_clickBound) {
-    _clickBound = true;
-    button->onClick().Add([this] { Select(); });
-  }
+  if (engine::ui::Button* button = _button.get()) button->onClick().Add([this] { Select(); });
 }
 
 void PlayerChoosePlate::Set(const StaticData::PlayerVariant& variant) {

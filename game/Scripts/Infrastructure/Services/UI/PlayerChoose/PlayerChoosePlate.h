@@ -55,7 +55,6 @@ class PlayerChoosePlate : public engine::Component {
   engine::Handle<engine::ui::Image> _background;
   std::string _selected;
   engine::Handle<engine::ui::Button> _button;
-  bool _clickBound = false;
 };
 
 }  // namespace Infrastructure::Services::PlayerChoose

@@ -52,10 +52,7 @@ void PlayerChooseService::OnCreate() {
   _canvas = object().GetComponent<engine::ui::Canvas>();
   _playerVariantsOrder =
       &engine::Resources::Shared().Load<StaticData::PlayerVariantsOrder>(AssetData::AssetPath::PlayerVariantsOrder);
-  if (engine::ui::Button* open = _openCharactersButton.get(); open != nullptr && !_openBound) {
-    _openBound = true;
-    open->onClick().Add([this] { OpenCharacters(); });
-  }
+  if (engine::ui::Button* open = _openCharactersButton.get()) open->onClick().Add([this] { OpenCharacters(); });
 }
 
 bool PlayerChooseService::isShown() const {

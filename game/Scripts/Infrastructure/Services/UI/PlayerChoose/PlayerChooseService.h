@@ -82,7 +82,6 @@ class PlayerChooseService : public engine::Component, public IControlFromState {
   PersistentProgressService* _persistentProgressService = nullptr;
   Factories::PlayerFactory* _playerFactory = nullptr;
   std::vector<engine::Handle<PlayerChoosePlate>> _plates;
-  bool _openBound = false;
 };
 
 }  // namespace Infrastructure::Services::PlayerChoose

@@ -18,10 +18,7 @@ void TapToStart::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMach
 }
 
 void TapToStart::OnCreate() {
-  if (auto* button = object().GetComponent<engine::ui::Button>(); button != nullptr && !_clickBound) {
-    _clickBound = true;
-    button->onClick().Add([this] { StartGame(); });
-  }
+  if (auto* button = object().GetComponent<engine::ui::Button>()) button->onClick().Add([this] { StartGame(); });
 }
 
 void TapToStart::StartGame() { _gameLoopStateMachine->Enter<StateMachine::States::GameState>(); }

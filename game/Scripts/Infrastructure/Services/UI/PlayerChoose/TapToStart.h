@@ -20,7 +20,6 @@ class TapToStart : public engine::Component {
 
  private:
   StateMachine::GameLoopStateMachine* _gameLoopStateMachine = nullptr;
-  bool _clickBound = false;
 };
 
 }  // namespace Infrastructure::Services::PlayerChoose
