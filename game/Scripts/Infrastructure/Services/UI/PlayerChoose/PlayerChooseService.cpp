@@ -13,6 +13,7 @@
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChoosePlate.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
@@ -53,6 +54,7 @@ void PlayerChooseService::OnCreate() {
   _playerVariantsOrder =
       &engine::Resources::Shared().Load<StaticData::PlayerVariantsOrder>(AssetData::AssetPath::PlayerVariantsOrder);
   if (engine::ui::Button* open = _openCharactersButton.get()) open->onClick().Add([this] { OpenCharacters(); });
+  _bonusStatsService = object().GetComponentInChildren<BonusStats::BonusStatsService>(true);
 }
 
 bool PlayerChooseService::isShown() const {
@@ -63,11 +65,14 @@ bool PlayerChooseService::isShown() const {
 void PlayerChooseService::Enable() {
   StandInTrace::Record("PlayerChooseService.Enable");
   if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(true);
+  // The canvas alone would not tell the panel it is shown again.
+  if (BonusStats::BonusStatsService* bonusStats = _bonusStatsService.get()) bonusStats->Show();
   if (const StaticData::PlayerVariant* variant = LastPlayedVariant()) SetPlayer(*variant);
 }
 
 void PlayerChooseService::Disable() {
   StandInTrace::Record("PlayerChooseService.Disable");
+  if (BonusStats::BonusStatsService* bonusStats = _bonusStatsService.get()) bonusStats->Hide();
   if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(false);
 }
 

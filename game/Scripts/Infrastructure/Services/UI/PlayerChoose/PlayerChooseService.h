@@ -33,6 +33,10 @@ class PersistentProgressService;
 class PurchasedVariants;
 }  // namespace Infrastructure::Services
 
+namespace Infrastructure::Services::BonusStats {
+class BonusStatsService;
+}
+
 namespace Infrastructure::Services::PlayerChoose {
 
 class PlayerChoosePlate;
@@ -78,6 +82,7 @@ class PlayerChooseService : public engine::Component, public IControlFromState {
   engine::Handle<engine::SceneObject> _iconNew;
   engine::Handle<engine::ui::Label> _characterCounter;
   engine::Handle<engine::ui::Button> _openCharactersButton;
+  engine::Handle<BonusStats::BonusStatsService> _bonusStatsService;
 
   PersistentProgressService* _persistentProgressService = nullptr;
   Factories::PlayerFactory* _playerFactory = nullptr;

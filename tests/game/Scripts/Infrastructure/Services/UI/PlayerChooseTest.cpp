@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/ui/Ui.h"
 #include "game/Scripts/GameLoopWorld.h"
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
@@ -157,7 +158,11 @@ TEST_F(HeroChoice, ChoosingAnUnplayedVariantClearsItsMarkAndTheIconOnlyWithTheLa
   EXPECT_FALSE(Shown("RaycastBlocker"));
   EXPECT_TRUE(Shown("CurrentPlayerPlate"));
 
-  Frames(1);
+  // The choice reaches the store with the next autosave.
+  Seconds(Infrastructure::Services::PersistentProgressService::AutosavePeriod + 0.1);
+  const auto stored = engine::Json::parse(rt.preferences().GetString(PersistentProgressService::ProgressKey));
+  EXPECT_EQ(stored["PurchasedVariants"]["LastPlayedId"], Id("PlayerVariants/Scout"));
+
   ASSERT_TRUE(Tap("PlayerVariants/Gunner"));
   EXPECT_FALSE(Card("PlayerVariants/Gunner").showsNew());
   EXPECT_FALSE(Shown("CurrentPlayerPlate/Characters/IconNew"));
@@ -178,7 +183,10 @@ TEST_F(HeroChoice, TheCounterCountsOwnedEntriesAgainstAllEntries) {
   EXPECT_EQ(Counter(), text(2, 5));
 }
 
-TEST_F(HeroChoice, TappingALockedCardChangesNothing) {
+// Priced heroes are unlocked on the trophy road; coins never open a locked card.
+TEST_F(HeroChoice, TappingALockedCardChangesNothingWhateverTheCoins) {
+  auto& coins = Get<PersistentProgressService>().Progress().GameStats.Coins;
+  coins = Variant("PlayerVariants/Gunner").Price.Price + 1;
   const PurchasedVariants before = Saved();
   engine::SceneObject* hero = Heroes().Player.get();
   const auto plates = Screen().plates();
@@ -190,6 +198,7 @@ TEST_F(HeroChoice, TappingALockedCardChangesNothing) {
   EXPECT_EQ(Screen().plates().size(), plates.size());
   for (size_t i = 0; i < plates.size(); ++i) EXPECT_EQ(Screen().plates()[i].get(), plates[i].get());
   EXPECT_TRUE(Shown("CharactersPanel")) << "the grid stays open";
+  EXPECT_EQ(coins.Value(), Variant("PlayerVariants/Gunner").Price.Price + 1);
 }
 
 TEST_F(HeroChoice, AVariantTheRecordDoesNotListShowsLocked) {

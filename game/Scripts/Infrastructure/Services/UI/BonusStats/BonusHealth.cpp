@@ -1,0 +1,15 @@
+// The bonus-statistics row of the hero's maximal health: each level adds to it at every run start.
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusHealth.h"
+
+#include "engine/Resources.h"
+
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+
+namespace Infrastructure::Services::BonusStats {
+
+ENGINE_REGISTER_COMPONENT(BonusHealth, "BonusHealth");
+[[maybe_unused]] static const bool kBonusHealthInjectable = di::RegisterInjectable<BonusHealth>();
+
+rx::ReactiveProperty<int>& BonusHealth::UpgradeLevel() const { return Stats().BonusHealthLevel; }
+
+}  // namespace Infrastructure::Services::BonusStats
