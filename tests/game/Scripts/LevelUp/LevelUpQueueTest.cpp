@@ -12,6 +12,7 @@
 
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Player/LevelUpExplosion.h"
+#include "Scripts/Skills/Skill.h"
 
 namespace LevelUpTests {
 namespace {
@@ -195,21 +196,26 @@ struct FirstPick : LevelUpWorld {
     }
 };
 
-TEST_F(FirstPick, AHeroWithoutStartSkillsPicksOneBeforeTheRunGoesOn) {
+TEST_F(FirstPick, AHeroWithoutStartSkillsPicksItsFirstWeaponBeforeTheRunGoesOn) {
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f);
     EXPECT_TRUE(FirstTime().isShown());
     EXPECT_FALSE(Panel().isShown());
-    ASSERT_EQ(Offered(true).size(), 3u);
-    for (const auto* skill : Offered(true)) EXPECT_FALSE(Holder().Has(skill)) << "nothing owned yet";
+    // The first-run pool holds one weapon among passives: only it is dealt, so whichever card a
+    // player takes, the hero can fight.
+    const auto& shotgun = rt.resources().Load<Infrastructure::StaticData::SkillData>("Skills/Active/ShootGun");
+    ASSERT_EQ(Offered(true), (std::vector<const Infrastructure::StaticData::SkillData*>{&shotgun}));
+    EXPECT_FALSE(Holder().Has(&shotgun)) << "nothing owned yet";
     EXPECT_EQ(Card(FirstTimeCard(1)).nameText().find("lvl"), std::string::npos);
 
     ASSERT_TRUE(engine::ui::ClickByPath(FirstTimeCard(1)));
     EXPECT_EQ(Holder().ActiveSkills().size(), 1u);
+    EXPECT_TRUE(Holder().Has(&shotgun));
+    EXPECT_NE(Hero().object().GetComponentInChildren<::Skills::Skill>(), nullptr) << "the weapon is made under the hero";
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f) << "the end of the opening resumes the run";
     EXPECT_EQ(Xp().VisualLevel.Value(), 1);
     EXPECT_EQ(Xp().RealLevel.Value(), 1);
     EXPECT_EQ(Get<Infrastructure::Factories::PlayerFactory>().LevelUpExplosion->sphere(), nullptr) << "no blast";
-    EXPECT_FALSE(engine::ui::ClickByPath(FirstTimeCard(2))) << "the other cards are off";
+    EXPECT_FALSE(engine::ui::ClickByPath(FirstTimeCard(2))) << "no other card was dealt";
     EXPECT_FALSE(Panel().isShown()) << "the level-up panel's close does nothing";
     Seconds(3.1);
     EXPECT_FALSE(FirstTime().isShown());

@@ -10,6 +10,7 @@
 
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/PanelSkill.h"
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 
 namespace Infrastructure::Services::SkillChoose {
 
@@ -31,7 +32,17 @@ SkillChoosePanelService* SkillChoosePanelFirstTime::Parent() {
     return _skillChoosePanelService.get();
 }
 
-void SkillChoosePanelFirstTime::Show(const SkillList& skills) {
+// The hero has no skill yet: a passive alone would leave it without a weapon for the whole
+// run, so only the offer's active skills are dealt while there are any.
+SkillChoosePanelFirstTime::SkillList SkillChoosePanelFirstTime::FirstWeapons(const SkillList& skills) {
+    SkillList weapons;
+    for (const StaticData::SkillData* skill : skills)
+        if (skill != nullptr && skill->SkillType == StaticData::SkillType::Active) weapons.push_back(skill);
+    return weapons.empty() ? skills : weapons;
+}
+
+void SkillChoosePanelFirstTime::Show(const SkillList& offer) {
+    const SkillList skills = FirstWeapons(offer);
     if (skills.empty()) {
         _disposables.Dispose();
         object().SetActive(false);

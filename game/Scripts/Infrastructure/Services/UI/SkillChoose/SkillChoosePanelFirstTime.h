@@ -33,8 +33,10 @@ public:
     static constexpr const char* Close = "Close";
     static constexpr float SwitchOffSeconds = 3.f;
 
-    // An empty offer closes the panel at once, as a pick would.
-    void Show(const SkillList& skills);
+    // Deals the offer's weapons (all of it when it holds none). An empty offer closes the panel
+    // at once, as a pick would.
+    void Show(const SkillList& offer);
+    static SkillList FirstWeapons(const SkillList& skills);
     // The picked card (null: none could be picked).
     void Hide(PanelSkill* panelSkill);
 
