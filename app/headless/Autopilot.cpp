@@ -118,6 +118,19 @@ bool Autopilot::AnswerScreens(engine::Runtime& runtime, GameView& view) {
             if (now - state.upSince >= kReaction) Hold(runtime, !held_);
             return true;
         }
+        if (which == Screen::BonusStats) {
+            // Coins are spent row by row, the cheapest first, before the run is started.
+            engine::ui::Selectable* row = settings_.shop == ShopAnswer::Buy && view.phase() == Phase::HeroChoice
+                                              ? view.CheapestAffordableBonus()
+                                              : nullptr;
+            if (!row || !engine::ui::ClickBlocker(*row).empty()) {
+                state = {};
+                continue;
+            }
+            candidates_.assign(1, row);
+            if (Answer(runtime, which, state, now)) return true;
+            continue;
+        }
         candidates_.clear();
         object->GetComponentsInChildren(candidates_);
         std::erase_if(candidates_, [](engine::ui::Selectable* s) { return !engine::ui::ClickBlocker(*s).empty(); });
@@ -144,6 +157,7 @@ bool Autopilot::Answer(engine::Runtime& runtime, Screen which, ScreenState& stat
 engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, double now) {
     switch (which) {
         case Screen::SkillChoice:  // the first card
+        case Screen::BonusStats:   // the row picked above
         case Screen::StartButton:
         case Screen::TrophyHero:
         case Screen::TrophyCoins:

@@ -22,6 +22,7 @@ namespace headless {
 
 struct AutopilotSettings {
     OfferAnswer offers = OfferAnswer::Decline;
+    ShopAnswer shop = ShopAnswer::Skip;
     double winAfter = 0, loseAfter = 0;  // game seconds of play before the debug key (0: never)
     std::uint64_t seed = 1;
 };

@@ -6,6 +6,7 @@
 
 #include "di/Di.h"
 #include "engine/Engine.h"
+#include "engine/ui/Ui.h"
 #include "physics/Physics.h"
 
 #include "Scripts/Collectables/Collectable.h"
@@ -14,6 +15,8 @@
 #include "Scripts/Infrastructure/SceneContext.h"
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStat.h"
+#include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
 #include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
@@ -65,6 +68,7 @@ constexpr Matcher kMatchers[] = {
     &Is<UI::TrophyRoad::TrophySkillReward>,
     &Is<Screens::OfflineRewardScreen>,
     &Is<UI::Pause::TimeScaleRevertService>,
+    &Is<UI::BonusStats::BonusStatsService>,
     &Is<UI::PlayerChoose::TapToStart>,
 };
 static_assert(std::size(kMatchers) == static_cast<size_t>(Screen::Count));
@@ -98,7 +102,8 @@ const char* ScreenName(Screen screen) {
     static constexpr const char* kNames[] = {
         "skill choice",       "buddy offer",         "chest screen",   "revive offer",  "pause menu",
         "win screen",         "loss screen",         "rate-us prompt", "trophy hero reward",
-        "trophy coins reward", "trophy skill reward", "offline reward", "tap-to-resume", "start button",
+        "trophy coins reward", "trophy skill reward", "offline reward", "tap-to-resume", "bonus statistics",
+        "start button",
     };
     static_assert(std::size(kNames) == static_cast<size_t>(Screen::Count));
     return kNames[static_cast<int>(screen)];
@@ -156,6 +161,24 @@ void GameView::FindScreens(engine::Runtime& runtime) {
     }
 }
 
+engine::ui::Selectable* GameView::CheapestAffordableBonus() const {
+    engine::SceneObject* panel = screen(Screen::BonusStats);
+    auto* service = panel ? panel->GetComponent<UI::BonusStats::BonusStatsService>() : nullptr;
+    if (!service || !service->isOpen()) return nullptr;
+    engine::ui::Selectable* cheapest = nullptr;
+    int lowest = 0;
+    for (const auto& handle : service->bonusButtons()) {
+        const UI::BonusStats::BonusStat* row = handle.get();
+        if (!row || !row->showsBuyFace() || !row->button()) continue;
+        const int price = row->GetCost(row->UpgradeLevel().Value());
+        if (!cheapest || price < lowest) {
+            cheapest = row->button();
+            lowest = price;
+        }
+    }
+    return cheapest;
+}
+
 bool GameView::heroPosition(engine::Vec3& out) const {
     if (!context_ || !hero_) return false;
     engine::Transform* t = hero_->PlayerTransform.get();
@@ -183,6 +206,15 @@ std::span<physics::Collider* const> GameView::PickUpsNear(engine::Vec3 centre, f
 int GameView::kills() const { return context_ && stats_ ? stats_->EnemyDeathCount : 0; }
 int GameView::heroLevel() const { return context_ && stats_ ? stats_->ExperienceStats.VisualLevel.Value() : 0; }
 int GameView::coins() const { return context_ && progress_ ? progress_->Progress().GameStats.Coins.Value() : 0; }
+void GameView::bonusLevels(int (&levels)[3]) const {
+    levels[0] = levels[1] = levels[2] = 0;
+    if (!context_ || !progress_) return;
+    const auto& bought = progress_->Progress().PurchasedPlayerStats;
+    levels[0] = bought.BonusAttackLevel.Value();
+    levels[1] = bought.BonusHealthLevel.Value();
+    levels[2] = bought.OfflineBonusLevel.Value();
+}
+
 int GameView::chapter() const {
     return context_ && progress_ ? progress_->Progress().GameStats.CurrentLevel + 1 : 0;
 }

@@ -15,6 +15,9 @@ class Component;
 class Runtime;
 class SceneObject;
 }  // namespace engine
+namespace engine::ui {
+class Selectable;
+}
 namespace physics {
 class Collider;
 }
@@ -57,6 +60,7 @@ enum class Screen {
     TrophySkill,
     OfflineReward,
     TapToResume,
+    BonusStats,  // the shop of the hero choice
     StartButton,
     Count
 };
@@ -89,6 +93,12 @@ public:
     int heroLevel() const;
     int coins() const;    // the saved balance
     int chapter() const;  // the level played next, from 1
+    // The bought bonus-statistic levels: attack, health, offline income.
+    void bonusLevels(int (&levels)[3]) const;
+
+    // The button of the bonus-statistics row with the lowest price that coins can pay now, if
+    // any (a row offering a video instead does not count).
+    engine::ui::Selectable* CheapestAffordableBonus() const;
 
     // The object of the screen's component when it exists, active or not.
     engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }

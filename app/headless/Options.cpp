@@ -43,11 +43,15 @@ void PrintUsage(std::FILE* out) {
         "  --data-dir DIR     preference store and log (default: a fresh temporary folder,\n"
         "                     removed at exit, so a player's save is never touched)\n"
         "  --json             one JSON object per run on standard output: run, seed, result\n"
-        "                     (win, loss, timeout, stopped), chapter, hero_level, kills, coins,\n"
+        "                     (win, loss, timeout, stopped), chapter, hero_level, kills, coins\n"
+        "                     (from the start of play back to the hero choice), bonus (the\n"
+        "                     attack, health and income levels the run started with),\n"
         "                     game_seconds, frames, wall_seconds (the last three from the start\n"
         "                     of play to the result)\n"
         "  --offers take|decline\n"
         "                     answer to the buddy, revive, chest and reward offers (default decline)\n"
+        "  --shop buy|skip    at each hero choice, buy bonus statistics with coins, cheapest\n"
+        "                     first, while one is affordable (default skip)\n"
         "  --timeout SECONDS  a run not back at the hero choice after this long is a timeout and\n"
         "                     the game is restarted (default 900)\n"
         "  --win-after S, --lose-after S\n"
@@ -81,9 +85,9 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
             o.progress = arg == "--progress" ? 1 : 0;
             continue;
         }
-        static constexpr std::string_view kWithValue[] = {"--runs",  "--seed",       "--step",       "--data-dir",
-                                                          "--offers", "--timeout",   "--win-after", "--lose-after",
-                                                          "--frames", "--seconds"};
+        static constexpr std::string_view kWithValue[] = {"--runs",      "--seed",       "--step",   "--data-dir",
+                                                          "--offers",    "--shop",       "--timeout", "--win-after",
+                                                          "--lose-after", "--frames",    "--seconds"};
         bool known = false;
         for (std::string_view name : kWithValue) known = known || arg == name;
         if (!known) return Fail("unknown option '" + std::string(arg) + "'");
@@ -110,6 +114,10 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
             const std::string_view v = value;
             if (v != "take" && v != "decline") return Fail(bad + " (take or decline)");
             o.offers = v == "take" ? OfferAnswer::Take : OfferAnswer::Decline;
+        } else if (arg == "--shop") {
+            const std::string_view v = value;
+            if (v != "buy" && v != "skip") return Fail(bad + " (buy or skip)");
+            o.shop = v == "buy" ? ShopAnswer::Buy : ShopAnswer::Skip;
         } else if (arg == "--timeout") {
             if (!ParseDouble(value, number) || number <= 0) return Fail(bad + " (seconds above 0)");
             o.runTimeout = number;

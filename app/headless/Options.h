@@ -14,6 +14,8 @@ inline constexpr const char* kVersion = "0.1.0";
 
 // What the autopilot answers to an offer (buddy, revive, chest, reward multiplier).
 enum class OfferAnswer { Decline, Take };
+// What the autopilot does with its coins at the hero choice: buy bonus statistics or not.
+enum class ShopAnswer { Skip, Buy };
 
 struct Options {
     std::uint64_t seed = 1;
@@ -22,6 +24,7 @@ struct Options {
     std::filesystem::path dataDir;       // empty: a fresh temporary folder, removed afterwards
     bool json = false;
     OfferAnswer offers = OfferAnswer::Decline;
+    ShopAnswer shop = ShopAnswer::Skip;
     // A run that has not come back to the hero choice after this many seconds (frames times
     // the step: game time while nothing pauses) is a timeout.
     double runTimeout = 900;

@@ -54,9 +54,9 @@ std::string Format(const char* format, auto... values) {
 std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
-        "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
+        "\"bonus\":[%d,%d,%d],\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.gameSeconds, r.frames, r.wallSeconds);
+        r.bonus[0], r.bonus[1], r.bonus[2], r.gameSeconds, r.frames, r.wallSeconds);
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -76,7 +76,7 @@ std::string Summary(const RunRecord& r, int runs) {
 class Runner::Session {
 public:
     Session(const Options& options, const std::filesystem::path& dataDir, std::uint64_t seed, double calendarOffset)
-        : pilot({options.offers, options.winAfter, options.loseAfter, seed}) {
+        : pilot({options.offers, options.shop, options.winAfter, options.loseAfter, seed}) {
         engine::RuntimeOptions runtimeOptions;
         runtimeOptions.preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json");
         runtimeOptions.seed = seed;
@@ -197,6 +197,8 @@ RunRecord Runner::PlayRun(int run) {
         }
         if (!played && phase == Phase::Playing) {
             played = true;
+            coinsBefore = view.coins();  // what the hero choice spent is not the run's
+            view.bonusLevels(r.bonus);
             playStart = rt.time().time;
             playStartFrame = totalFrames_;
             playStartWall = Clock::now();

@@ -19,7 +19,8 @@ struct RunRecord {
     int chapter = 0;
     int heroLevel = 0;
     int kills = 0;
-    int coins = 0;  // the saved balance's change over the run, result-screen reward included
+    int coins = 0;  // the saved balance's change from the start of play back to the hero choice
+    int bonus[3] = {0, 0, 0};  // bonus-statistic levels (attack, health, income) the run started with
     double gameSeconds = 0;  // from the start of play to the result
     long long frames = 0;
     double wallSeconds = 0;

@@ -149,6 +149,7 @@ TEST_F(HeadlessRunner, BadCommandLinesExitWithStatusTwoAndSayWhy) {
         {"--step 2", "--step"},
         {"--step nan", "--step"},
         {"--offers maybe", "take or decline"},
+        {"--shop all", "buy or skip"},
         {"--timeout -1", "--timeout"},
     };
     for (const Case& c : cases) {
@@ -157,6 +158,48 @@ TEST_F(HeadlessRunner, BadCommandLinesExitWithStatusTwoAndSayWhy) {
         EXPECT_NE(o.err.find(c.says), std::string::npos) << c.arguments << ": " << o.err;
         EXPECT_TRUE(o.out.empty()) << c.arguments;
     }
+}
+
+// The bonus levels each run of the output started with.
+std::vector<std::vector<int>> Bonuses(const std::vector<nlohmann::json>& runs) {
+    std::vector<std::vector<int>> levels;
+    for (const auto& run : runs) levels.push_back(run.at("bonus").get<std::vector<int>>());
+    return levels;
+}
+
+TEST_F(HeadlessRunner, WithShopBuyTheWinningsGoOnBonusRowsAndLaterRunsStartWithThem) {
+    const Outcome o = Run("--runs 3 --seed 1 --json --step 0.05 --win-after 200 --timeout 400 --no-progress --shop buy");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto runs = Lines(o.out);
+    ASSERT_EQ(runs.size(), 3u) << o.out;
+    const auto levels = Bonuses(runs);
+    EXPECT_EQ(levels.front(), (std::vector<int>{0, 0, 0})) << "a new player has nothing to spend";
+    int bought = 0;
+    for (int level : levels.back()) bought += level;
+    EXPECT_GT(bought, 0) << o.out;
+}
+
+// A save with coins to spend and a level played, so the panel is open at the first hero choice.
+TEST_F(HeadlessRunner, TheShopBuysTheCheapestRowWhileCoinsLastAndSkipsByDefault) {
+    const fs::path dataDir = sandbox_ / "save";
+    auto seed = [&] {
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        std::ofstream(dataDir / "preferences.json")
+            << R"({"Progress":"{\"GameStats\":{\"PlayedLevelsCount\":1,\"Coins\":{\"Value\":200}}}"})";
+    };
+    const std::string runs =
+        "--runs 1 --json --step 0.05 --win-after 10 --timeout 120 --no-progress --data-dir '" + dataDir.string() + "'";
+    seed();
+    const Outcome buy = Run(runs + " --shop buy");
+    ASSERT_EQ(buy.status, 0) << buy.err;
+    // 25 for each first level, then 35 each: 180 of the 200 coins.
+    EXPECT_EQ(Bonuses(Lines(buy.out)), (std::vector<std::vector<int>>{{2, 2, 2}})) << buy.out;
+
+    seed();
+    const Outcome skip = Run(runs);
+    ASSERT_EQ(skip.status, 0) << skip.err;
+    EXPECT_EQ(Bonuses(Lines(skip.out)), (std::vector<std::vector<int>>{{0, 0, 0}})) << skip.out;
 }
 
 TEST_F(HeadlessRunner, AnUnwritableDataFolderIsAClearError) {
