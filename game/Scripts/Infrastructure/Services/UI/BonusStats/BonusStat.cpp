@@ -10,19 +10,11 @@
 #include "Scripts/AdHelper.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 
 namespace Infrastructure::Services::BonusStats {
 
 namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* live = object.get()) live->SetActive(active);
-}
-
-bool Shows(const engine::Handle<engine::SceneObject>& object) {
-  const engine::SceneObject* live = object.get();
-  return live != nullptr && live->activeSelf();
-}
 
 void SetText(const engine::Handle<engine::ui::Label>& label, std::string text) {
   if (engine::ui::Label* live = label.get()) live->SetText(std::move(text));

@@ -6,25 +6,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 
+#include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChooseService.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 
 namespace Infrastructure::Services::PlayerChoose {
 
 ENGINE_REGISTER_COMPONENT(PlayerChoosePlate, "PlayerChoosePlate");
-
-namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* live = object.get()) live->SetActive(active);
-}
-
-bool Shows(const engine::Handle<engine::SceneObject>& object) {
-  const engine::SceneObject* live = object.get();
-  return live != nullptr && live->activeSelf();
-}
-
-}  // namespace
 
 void PlayerChoosePlate::VisitFields(engine::FieldReader& fields) {
   fields("_icon", _icon)("_description", _description)("_lockedObject", _lockedObject)("_newText", _newText)(

@@ -14,6 +14,7 @@
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChoosePlate.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
@@ -24,10 +25,6 @@ ENGINE_REGISTER_COMPONENT(PlayerChooseService, "PlayerChooseService");
 [[maybe_unused]] static const bool kPlayerChooseServiceInjectable = di::RegisterInjectable<PlayerChooseService>();
 
 namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* live = object.get()) live->SetActive(active);
-}
 
 bool IsTrue(const std::map<std::string, bool>& entries, const std::string& id) {
   auto found = entries.find(id);

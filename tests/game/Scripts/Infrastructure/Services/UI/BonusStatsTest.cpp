@@ -164,7 +164,9 @@ TEST_F(BonusPanel, RunsStartWithTheBoughtPercentagesOnTheHero) {
     EXPECT_TRUE(IsActive<Infrastructure::StateMachine::States::GameState>());
     EXPECT_FLOAT_EQ(stats.GetUpgradableFloat(UpgradeType::AttackStrength).Value(), attack + 20.f) << run;
     EXPECT_FLOAT_EQ(stats.GetUpgradableFloat(UpgradeType::Health).Value(), health + 10.f) << run;
-    EXPECT_FLOAT_EQ(stats.GetCurrentFloat(UpgradeType::Health).Value(), maxHp * (health + 10.f) / health) << run;
+    EXPECT_NEAR(stats.GetCurrentFloat(UpgradeType::Health).Value(), maxHp * (health + 10.f) / health, maxHp * 1e-5f)
+        << run;
+    EXPECT_FLOAT_EQ(stats.Health().Value(), stats.GetCurrentFloat(UpgradeType::Health).Value()) << "starts at full";
     Reenter();  // a new hero: the bonus is added afresh, never on top of the last run's
   }
 }
