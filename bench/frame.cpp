@@ -17,6 +17,8 @@
 #include "engine/Engine.h"
 
 #include "Scripts/Collectables/MagnetCollectable.h"
+#include "Scripts/Ecs/Attack/AttackComponents.h"
+#include "Scripts/Ecs/EcsStartup.h"
 #include "Scripts/GameScenes.h"
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
@@ -219,6 +221,34 @@ BENCHMARK(BM_Frame)
     ->ArgsProduct({{10, 50, 100, 200, 400, 1000}, {0, 1000, 5000}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600);
+
+// range(0) enemies packed round the hero after ten seconds of closing in, those in reach
+// attacking: melee swings, shots and grenades (the hero's damage stays off).
+void BM_FrameAttacking(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    try {
+        Fight fight;
+        for (int i = 0; i < 600; ++i) {
+            fight.TopUp(enemies);
+            fight.Frame();
+        }
+        ecs::Filter& attacking = Ecs::EcsStartup::World().Filter<ecs::Inc<Ecs::Attack::InAttackState>>();
+        double live = 0, inAttack = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            fight.TopUp(enemies);
+            live += fight.liveEnemies();
+            inAttack += static_cast<double>(attacking.Count());
+            state.ResumeTiming();
+            fight.Frame();
+        }
+        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        state.counters["attacking"] = inAttack / static_cast<double>(state.iterations());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_FrameAttacking)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The worst frame from an event on: its own cost goes to the first frame.
 template <class Event>

@@ -118,6 +118,7 @@ void GameView::Refresh(engine::Runtime& runtime) {
         enemies_ = nullptr;
         hero_ = nullptr;
         stats_ = nullptr;
+        heroStats_ = nullptr;
         progress_ = nullptr;
         for (auto& s : screens_) s = {};
         phase_ = Phase::Loading;
@@ -130,6 +131,7 @@ void GameView::Refresh(engine::Runtime& runtime) {
         enemies_ = Existing<Factories::EnemyFactory>(container);
         hero_ = Existing<Factories::PlayerFactory>(container);
         stats_ = Existing<Services::InGameStats::InGameStatsService>(container);
+        heroStats_ = Existing<Services::PlayerStatsService>(container);
         progress_ = Existing<Services::PersistentProgressService>(container);
         nextScreenSearch_ = 0;
     }
@@ -205,6 +207,7 @@ std::span<physics::Collider* const> GameView::PickUpsNear(engine::Vec3 centre, f
 // The services live as long as the scene's container: read only while its context does.
 int GameView::kills() const { return context_ && stats_ ? stats_->EnemyDeathCount : 0; }
 int GameView::heroLevel() const { return context_ && stats_ ? stats_->ExperienceStats.VisualLevel.Value() : 0; }
+float GameView::heroHealth() const { return context_ && heroStats_ ? heroStats_->Health().Value() : 0.f; }
 int GameView::coins() const { return context_ && progress_ ? progress_->Progress().GameStats.Coins.Value() : 0; }
 void GameView::bonusLevels(int (&levels)[3]) const {
     levels[0] = levels[1] = levels[2] = 0;

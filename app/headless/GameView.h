@@ -32,6 +32,7 @@ class PlayerFactory;
 }  // namespace Factories
 namespace Services {
 class PersistentProgressService;
+class PlayerStatsService;
 namespace InGameStats {
 class InGameStatsService;
 }
@@ -91,6 +92,8 @@ public:
     // The run's counters (0 before the game scene exists).
     int kills() const;
     int heroLevel() const;
+    // The hero's hit points (0 before the game scene exists).
+    float heroHealth() const;
     int coins() const;    // the saved balance
     int chapter() const;  // the level played next, from 1
     // The bought bonus-statistic levels: attack, health, offline income.
@@ -112,6 +115,7 @@ private:
     Infrastructure::Factories::EnemyFactory* enemies_ = nullptr;
     Infrastructure::Factories::PlayerFactory* hero_ = nullptr;
     Infrastructure::Services::InGameStats::InGameStatsService* stats_ = nullptr;
+    Infrastructure::Services::PlayerStatsService* heroStats_ = nullptr;
     Infrastructure::Services::PersistentProgressService* progress_ = nullptr;
     Phase phase_ = Phase::Loading;
 

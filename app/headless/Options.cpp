@@ -46,6 +46,7 @@ void PrintUsage(std::FILE* out) {
         "                     (win, loss, timeout, stopped), chapter, hero_level, kills, coins\n"
         "                     (from the start of play back to the hero choice), bonus (the\n"
         "                     attack, health and income levels the run started with),\n"
+        "                     damage_taken (hit points the hero lost), lowest_health,\n"
         "                     game_seconds, frames, wall_seconds (the last three from the start\n"
         "                     of play to the result)\n"
         "  --offers take|decline\n"

@@ -54,9 +54,10 @@ std::string Format(const char* format, auto... values) {
 std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
-        "\"bonus\":[%d,%d,%d],\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
+        "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"lowest_health\":%.1f,\"game_seconds\":%.3f,\"frames\":%lld,"
+        "\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.bonus[0], r.bonus[1], r.bonus[2], r.gameSeconds, r.frames, r.wallSeconds);
+        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.gameSeconds, r.frames, r.wallSeconds);
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -172,9 +173,15 @@ RunRecord Runner::PlayRun(int run) {
     long long playStartFrame = 0;
     Clock::time_point playStartWall;
 
+    double lastHealth = 0;
     auto takeCounters = [&] {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
+        // Sampled per frame: the hit points lost are the falls between frames.
+        const double health = view.heroHealth();
+        if (health < lastHealth) r.damageTaken += lastHealth - health;
+        r.lowestHealth = std::min(r.lowestHealth, health);
+        lastHealth = health;
     };
     auto closeSpan = [&] {
         if (played) {
@@ -202,6 +209,7 @@ RunRecord Runner::PlayRun(int run) {
             playStart = rt.time().time;
             playStartFrame = totalFrames_;
             playStartWall = Clock::now();
+            lastHealth = r.lowestHealth = view.heroHealth();
         }
         if (played && !ended) {
             // Read before the reset between runs clears them.

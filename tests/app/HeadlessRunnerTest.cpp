@@ -86,7 +86,10 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
         EXPECT_TRUE(result == "win" || result == "loss" || result == "timeout") << result;
         for (const char* key : {"chapter", "hero_level", "kills", "coins", "frames"})
             EXPECT_TRUE(o.at(key).is_number_integer()) << key;
-        for (const char* key : {"game_seconds", "wall_seconds"}) EXPECT_GE(o.at(key).get<double>(), 0) << key;
+        for (const char* key : {"game_seconds", "wall_seconds", "damage_taken"})
+            EXPECT_GE(o.at(key).get<double>(), 0) << key;
+        // Below zero after a lethal hit.
+        EXPECT_TRUE(o.at("lowest_health").is_number());
     }
 
     const Outcome second = Run(kThreeRuns);

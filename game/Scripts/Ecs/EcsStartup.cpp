@@ -5,12 +5,25 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Scripts/Ecs/Abilities/Stun/StunAddSystem.h"
+#include "Scripts/Ecs/Abilities/Stun/StunRemover.h"
+#include "Scripts/Ecs/Animator/AnimatorResumer.h"
+#include "Scripts/Ecs/Animator/AnimatorSpeedSystem.h"
+#include "Scripts/Ecs/Animator/AnimatorStopper.h"
+#include "Scripts/Ecs/Attack/AttackEndDamageCreator.h"
+#include "Scripts/Ecs/Attack/AttackRangeWatcher.h"
 #include "Scripts/Ecs/Attack/DamageProcessSystem.h"
+#include "Scripts/Ecs/Attack/DistanceAttackEndWatcher.h"
+#include "Scripts/Ecs/Attack/RemoveMovementWhenAttack.h"
 #include "Scripts/Ecs/Components/DamageDealer/DamageComponents.h"
 #include "Scripts/Ecs/Components/Skills/Common/SkillRequests.h"
 #include "Scripts/Ecs/Destroy/DestroyFlagger.h"
 #include "Scripts/Ecs/Destroy/DestroySystem.h"
 #include "Scripts/Ecs/Destroy/DestroyableHoldersKiller.h"
+#include "Scripts/Ecs/Projectiles/Systems/DelayDestroyTransformSystem.h"
+#include "Scripts/Ecs/Projectiles/Systems/EaseMovingSystem.h"
+#include "Scripts/Ecs/Projectiles/Systems/LookAtSystem.h"
+#include "Scripts/Ecs/Projectiles/Systems/ReturnProjectileToPool.h"
 #include "Scripts/Ecs/Systems/DamageDealerSystem.h"
 #include "Scripts/Ecs/Systems/DotSystem.h"
 #include "Scripts/Ecs/Systems/ExplosionSystem.h"
@@ -30,7 +43,9 @@
 #include "Scripts/Ecs/Systems/Movement/RotationSystem.h"
 #include "Scripts/Ecs/Systems/Movement/RotationTowardTargetSystem.h"
 #include "Scripts/Ecs/TimerBehaviour/TimeReducer.h"
+#include "Scripts/Ecs/VFX/VFXAddSystem.h"
 #include "Scripts/Ecs/VFX/VFXComponents.h"
+#include "Scripts/Ecs/VFX/VFXRemover.h"
 
 namespace Ecs {
 
@@ -47,9 +62,6 @@ public:
         _list.Add<S>(std::forward<Args>(args)...);
         _names.push_back(name);
     }
-
-    // A slot whose system is not written yet: it keeps its place in the order and does nothing.
-    void Empty(std::string_view name) { Add<ecs::System>(name); }
 
 private:
     ecs::SystemList& _list;
@@ -120,8 +132,8 @@ void EcsStartup::AddFrameSystems(const Services& services) {
     ecs::World& world = *_world;
     Registry frame(*_systems, _frameNames);
     frame.Add<Systems::Movement::EnemyOutOfViewWatcher>("EnemyOutOfViewWatcher", world, *services.enemyFactory);
-    frame.Empty("AttackEndDamageCreator");
-    frame.Empty("AttackRangeWatcher");
+    frame.Add<Attack::AttackEndDamageCreator>("AttackEndDamageCreator", world);
+    frame.Add<Attack::AttackRangeWatcher>("AttackRangeWatcher", world);
     frame.Add<Systems::ExplosionSystem>("ExplosionSystem", world);
     frame.Add<Systems::PushSystem>("PushSystem", world);
     frame.Add<Systems::DotSystem>("DotSystem", world);
@@ -132,27 +144,27 @@ void EcsStartup::AddFrameSystems(const Services& services) {
     frame.Add<Systems::Skills::VampireSkillSystem>("VampireSkillSystem", world);
     frame.Add<Systems::VFXDamageTextSystem>("VFXDamageTextSystem", world, *services.vfxTextService);
     frame.Add<Systems::DamageDealerSystem>("DamageDealerSystem", world);
-    frame.Empty("LookAtSystem");
+    frame.Add<Projectiles::LookAtSystem>("LookAtSystem", world);
     frame.Add<Systems::Movement::RotationSystem>("RotationSystem", world);
-    frame.Empty("DistanceAttackEndWatcher");
+    frame.Add<Attack::DistanceAttackEndWatcher>("DistanceAttackEndWatcher", world);
     frame.Add<Systems::Movement::MovableRevertSystem>("MovableRevertSystem", world);
     frame.Add<Systems::Movement::MoveThroughPlayerSystem>("MoveThroughPlayerSystem", world);
     frame.Add<Systems::Movement::RotationTowardTargetSystem>("RotationTowardTargetSystem", world);
     frame.Add<Systems::Movement::ChangeMoveThroughPlayerDirection>("ChangeMoveThroughPlayerDirection", world);
-    frame.Empty("RemoveMovementWhenAttack");
-    frame.Empty("VFXRemover");
-    frame.Empty("VFXAddSystem");
-    frame.Empty("AnimatorStopper");
-    frame.Empty("AnimatorResumer");
-    frame.Empty("AnimatorSpeedSystem");
+    frame.Add<Attack::RemoveMovementWhenAttack>("RemoveMovementWhenAttack", world);
+    frame.Add<VFX::VFXRemover>("VFXRemover", world, *services.fxPool);
+    frame.Add<VFX::VFXAddSystem>("VFXAddSystem", world, *services.fxPool);
+    frame.Add<Animator::AnimatorStopper>("AnimatorStopper", world);
+    frame.Add<Animator::AnimatorResumer>("AnimatorResumer", world);
+    frame.Add<Animator::AnimatorSpeedSystem>("AnimatorSpeedSystem", world);
     frame.Add<Systems::Movement::MoveToPlayerSystem>("MoveToPlayerSystem", world);
     frame.Add<Systems::Movement::MoveAndStopSystem>("MoveAndStopSystem", world);
     frame.Add<Systems::Movement::EnemyRotationSystem>("EnemyRotationSystem", world);
-    frame.Empty("StunRemover");
-    frame.Empty("StunAddSystem");
-    frame.Empty("EaseMovingSystem");
-    frame.Empty("ReturnProjectileToPool");
-    frame.Empty("DelayDestroyTransformSystem");
+    frame.Add<Abilities::Stun::StunRemover>("StunRemover", world);
+    frame.Add<Abilities::Stun::StunAddSystem>("StunAddSystem", world);
+    frame.Add<Projectiles::EaseMovingSystem>("EaseMovingSystem", world);
+    frame.Add<Projectiles::ReturnProjectileToPool>("ReturnProjectileToPool", world);
+    frame.Add<Projectiles::DelayDestroyTransformSystem>("DelayDestroyTransformSystem", world);
     frame.Add<Destroy::DestroyFlagger>("DestroyFlagger", world);
     frame.Add<Destroy::DestroyableHoldersKiller>("DestroyableHoldersKiller", world);
     frame.Add<Destroy::DestroySystem>("DestroySystem", world);

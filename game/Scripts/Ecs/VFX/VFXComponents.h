@@ -19,10 +19,11 @@ struct AddVFX {
     float Duration = 0;
 };
 
-// On the entity of a pooled effect being shown.
+// On the entity of a pooled effect being shown. The effect ends with the entity it is shown on.
 struct VFXComponent {
     FX::FXType FXType = FX::FXType::Stun;
     engine::Handle<FX::IEffect> Effect;
+    ecs::Entity Target;
 };
 
 struct VFXHolder {

@@ -56,7 +56,10 @@ inline void WriteEnemyAssets(const TestSupport::AssetFixture& assets) {
         {"type": "Unit"}, {"type": "EntityHolder"}, {"type": "EnemyHealth", "_enemyType": 1},
         {"type": "EffectsHolder"}, {"type": "EnemyAnimations", "_currentAnimationType": 1},
         {"type": "EnemyMovement", "_movementType": 1, "_distanceToStop": 4, "_rotationType": 0},
-        {"type": "EnemyAttack", "_attackType": 1, "_attackRange": 5}, {"type": "RigidBody"}]})");
+        {"type": "EnemyAttack", "_attackType": 1, "_attackRange": 5, "_effectSettings": {"ref": "Shot"}},
+        {"type": "RigidBody"}],
+      "children": [{"name": "Shot", "active": false, "components": [
+        {"type": "EffectProjectile"}, {"type": "SphereCollider", "isTrigger": true, "radius": 0.2}]}]})");
     assets.Write("Enemies/Flyer", R"({"name": "Flyer", "active": false, "components": [
         {"type": "Unit"}, {"type": "EntityHolder"}, {"type": "EnemyHealth", "_enemyType": 2},
         {"type": "EffectsHolder"}, {"type": "EnemyAnimations", "_currentAnimationType": 1},
