@@ -14,6 +14,7 @@
 
 #include "Scripts/Collectables/Collectable.h"
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
+#include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
 #include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
@@ -56,6 +57,11 @@ struct LevelUpWorld : GameLoopTests::GameLoopWorld {
         return Get<S::Collectables::CollectablesSpawnerService>();
     }
     engine::Transform& Hero() { return *Get<Infrastructure::Factories::PlayerFactory>().PlayerTransform.get(); }
+    // For runs that watch the clock for minutes: a hero standing still among the enemies would fall.
+    void HeroTakesNoDamage() {
+        Get<Infrastructure::Factories::PlayerFactory>().Player->GetComponent<::Player::PlayerHealth>()->ShouldCollectDamage =
+            false;
+    }
 
     S::SkillChoose::PanelSkill& Card(const std::string& path) {
         engine::SceneObject* object = engine::ui::FindByPath(path);

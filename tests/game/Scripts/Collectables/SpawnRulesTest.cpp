@@ -258,6 +258,7 @@ TEST_F(SpawnRules, TheSpawnerChecksEverySevenSecondsAndAddsACoinEveryTwelve) {
 TEST_F(SpawnRules, TheChestCheckComesEveryMinuteOnlyWhenTheHeroHoldsMoreThanOneSkill) {
     const auto& chestRule = *Spawner().rules()[C::CollectablesSpawnerService::ChestRuleIndex];
     Experience().Disable();  // no level-up stops the minute
+    HeroTakesNoDamage();
     Spawner().Disable();
     Spawner().Enable();
     Seconds(60.5);

@@ -58,11 +58,11 @@ TEST_F(Projectiles, AProjectileGoesBackToItsPoolOnceWhenItsTimeIsUp) {
     ProjectileExtension::ReturnToPoolAfterTime(entity, 0.1f, *pool);
     EXPECT_EQ(shot->entity(), entity);
 
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 4; ++i) Frame();
     EXPECT_TRUE(shot->object().activeSelf());
     EXPECT_EQ(pool->Count(), 0);
 
-    Frame();  // 0.1 s lowered by the sixth run's reducer... and the run after at the latest
+    Frame();  // 0.1 s are up in the fifth run, or the sixth with rounding
     Frame();
     EXPECT_FALSE(shot->object().activeSelf());
     EXPECT_EQ(pool->Count(), 1);

@@ -95,10 +95,9 @@ TEST_F(VisualEffects, RequestsOnTheHeroOrOnAGoneEntityShowNothing) {
     unit.GetEnemyHealth().TakeDamage(100);
     Frame();  // the body's entity is torn down in this run
     Extension::AddVFX(gone, FXType::Stun, 1.f);
-    const std::size_t before = world().EntityCount();
     Frame();
     EXPECT_EQ(Shown(), 0);
-    EXPECT_LE(world().EntityCount(), before - 1);  // the request entity went too
+    EXPECT_TRUE(world().Filter<ecs::Inc<Ecs::VFX::AddVFX>>().IsEmpty());
 }
 
 TEST_F(VisualEffects, TheFreezeHoldsEveryCreepForItsTimeAndThenReleasesIt) {

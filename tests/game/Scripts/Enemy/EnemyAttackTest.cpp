@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/ui/Ui.h"
 #include "physics/Collider.h"
 #include "physics/Layers.h"
 #include "physics/World.h"
@@ -45,14 +46,16 @@ class Attacks : public EnemyAssets {
 protected:
     Attacks() {
         for (const char* path : {"Enemies/Animators/Melee", "Enemies/Animators/Heavy", "Enemies/Animators/Ranged",
-                                 "Enemies/Grenade", "Physics/Layers"})
+                                 "Enemies/Grenade", "Physics/Layers", AssetPath::VFXTextContainer,
+                                 "VFXText/Damage Text", "VFXText/Critical Damage Text", "VFXText/Heal Text"})
             assets.CopyShipped(path);
+        engine::ui::RegisterUiComponents();  // the floating numbers over the hero
         std::string list = R"({"DeathEffect": "FX/Death", "EnemyPrefabsList": [
-            {"Health": 10, "Prefab": "Enemies/Walker", "StartColor": "#FF0000", "EndColor": "#00FF00"})";
+            {"Health": 10, "Experience": 5, "Prefab": "Enemies/Walker", "StartColor": "#FF0000", "EndColor": "#00FF00"})";
         for (const char* kind : kShippedKinds) {
             assets.CopyShipped(kind);
             list += std::string(R"(, {"Health": 10, "Prefab": ")") + kind +
-                    R"(", "StartColor": "#FF0000", "EndColor": "#00FF00"})";
+                    R"(", "Experience": 5, "StartColor": "#FF0000", "EndColor": "#00FF00"})";
         }
         assets.Write(AssetPath::EnemyPrefabs, list + "]}");
         physics::World::Of(runtime).SetLayers(runtime.resources().Load<physics::Layers>("Physics/Layers"));

@@ -13,6 +13,7 @@ using LevelUpRun = LevelUpWorld;
 
 TEST_F(LevelUpRun, TheHeroLevelsUpSeveralTimesInTheFirstMinutesPickingTheFirstCardEachTime) {
     StartRun();
+    HeroTakesNoDamage();
     const double start = engine::Time::Now();
     int picks = 0;
     while (engine::Time::Now() - start < 180.0) {

@@ -4,9 +4,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
-#include "Scripts/Ecs/Destroy/DestroyComponents.h"
-#include "Scripts/Ecs/Helper/ProjectileExtension.h"
 #include "Scripts/Ecs/Projectiles/Destroy/DelayDestroy.h"
+#include "Scripts/Ecs/Projectiles/Systems/FinishTimedTask.h"
 #include "Scripts/Ecs/TimerBehaviour/Timer.h"
 
 namespace Ecs::Projectiles {
@@ -22,9 +21,7 @@ void DelayDestroyTransformSystem::Run() {
         if (!_world.Get<Timer>(entity).IsTimeUp()) continue;
         const DelayDestroy task = _world.Get<DelayDestroy>(entity);
         if (engine::SceneObject* object = task.ObjectToDestroy.get()) engine::Destroy(*object);
-        _world.Get<::Ecs::Destroy::PreDestroyFlag>(task.Entity);
-        Helper::ProjectileExtension::RemoveFromDestroyable(task.Entity, entity);
-        _world.DestroyEntity(entity);
+        FinishTimedTask(_world, task.Entity, entity);
     }
 }
 

@@ -5,11 +5,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 
-#include "Scripts/Ecs/Destroy/DestroyComponents.h"
-#include "Scripts/Ecs/Helper/ProjectileExtension.h"
 #include "Scripts/Ecs/Helper/SimplePool.h"
 #include "Scripts/Ecs/Projectiles/Pool/ReturnECSCollisionToPool.h"
 #include "Scripts/Ecs/Projectiles/ProjectileComponents.h"
+#include "Scripts/Ecs/Projectiles/Systems/FinishTimedTask.h"
 #include "Scripts/Ecs/TimerBehaviour/Timer.h"
 
 namespace Ecs::Projectiles {
@@ -24,14 +23,12 @@ void ReturnProjectileToPool::Run() {
     for (ecs::Entity entity : _filter) {
         if (!_world.Get<Timer>(entity).IsTimeUp()) continue;
         const ReturnECSCollisionToPool task = _world.Get<ReturnECSCollisionToPool>(entity);
-        _world.Get<::Ecs::Destroy::PreDestroyFlag>(task.Target);
         if (_world.Has<Projectile>(task.Target))
             if (EcsOnCollisionView* view = _world.Get<Projectile>(task.Target).ProjectileEntity.get()) {
                 if (Helper::SimplePool<EcsOnCollisionView>* pool = task.Pool.get()) pool->Return(*view);
                 else engine::Destroy(view->object());
             }
-        Helper::ProjectileExtension::RemoveFromDestroyable(task.Target, entity);
-        _world.DestroyEntity(entity);
+        FinishTimedTask(_world, task.Target, entity);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "physics/Physics.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"
+#include "Scripts/Ecs/TimerBehaviour/Timer.h"
 #include "Scripts/Ecs/Attack/AttackComponents.h"
 #include "Scripts/Ecs/Flags/Flags.h"
 #include "Scripts/Ecs/Movement/Flags/MovementFlags.h"
@@ -275,7 +276,9 @@ TEST_F(Steering, AStunnedChaserIsHeldEveryStepAndChasesAgainTheRunAfterTheStunEn
 
     // What a stun does: movement taken, given back through a request once it ends.
     world().Del<Movable>(chaser);
-    world().Get<StunComponent>(chaser);
+    const ecs::Entity stunTimer = world().NewEntity();
+    world().Get<Ecs::TimerBehaviour::Timer>(stunTimer).EstimateTime = 100;
+    world().Get<StunComponent>(chaser).TimerEntity = stunTimer;
     world().Get<RevertMovable>(chaser);
     const float z = Position(chaser).z;
     for (int i = 0; i < 20; ++i) {
