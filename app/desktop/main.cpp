@@ -144,9 +144,10 @@ int main(int argc, char** argv) {
         if (settings.mediation.sdkKey.empty()) settings.ads.readyWaitTimeoutSeconds = 0;
         {
             sdk::Mediation mediation(runtime);
+            sdk::EventAnalytics analytics(options.dataDir / settings.eventAnalytics.file);
             sdk::ConnectivityCheck connectivity(runtime.mainThread(), settings.connectivity);
             GameScenes::Start(runtime, {&mediation, &connectivity, settings,
-                                        sdk::DeviceInfo::Detect().WithOverrides(settings.device)});
+                                        sdk::DeviceInfo::Detect().WithOverrides(settings.device), &analytics});
             desktop::Painter painter(renderer, kFont);
             desktop::JoystickFromDesktop joystick;
             auto last = std::chrono::steady_clock::now();

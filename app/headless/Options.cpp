@@ -57,6 +57,8 @@ void PrintUsage(std::FILE* out) {
         "                     the game is restarted (default 900)\n"
         "  --win-after S, --lose-after S\n"
         "                     press the debug key P (win) or O (loss) S game seconds into a run\n"
+        "  --away MINUTES     start the game MINUTES after the last close saved in --data-dir,\n"
+        "                     as a player back from a break (more than 15 brings the offline reward)\n"
         "  --frames N, --seconds S\n"
         "                     stop the whole session after N frames or S seconds of frames\n"
         "  --progress, --no-progress\n"
@@ -88,7 +90,7 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         }
         static constexpr std::string_view kWithValue[] = {"--runs",      "--seed",       "--step",   "--data-dir",
                                                           "--offers",    "--shop",       "--timeout", "--win-after",
-                                                          "--lose-after", "--frames",    "--seconds"};
+                                                          "--lose-after", "--frames",    "--seconds", "--away"};
         bool known = false;
         for (std::string_view name : kWithValue) known = known || arg == name;
         if (!known) return Fail("unknown option '" + std::string(arg) + "'");
@@ -125,6 +127,9 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         } else if (arg == "--win-after" || arg == "--lose-after") {
             if (!ParseDouble(value, number) || number <= 0) return Fail(bad + " (seconds above 0)");
             (arg == "--win-after" ? o.winAfter : o.loseAfter) = number;
+        } else if (arg == "--away") {
+            if (!ParseDouble(value, number) || number < 0) return Fail(bad + " (minutes from 0)");
+            o.awayMinutes = number;
         } else if (arg == "--frames") {
             if (!ParseWhole(value, 1000000000000ULL, whole) || whole == 0) return Fail(bad + " (a whole number from 1)");
             o.maxFrames = static_cast<long long>(whole);

@@ -30,6 +30,9 @@ struct Options {
     double runTimeout = 900;
     // The debug keys, pressed this many game seconds into a run (0: never).
     double winAfter = 0, loseAfter = 0;
+    // The game starts this many minutes after the saved record's last close (-1: on the
+    // runner's own calendar), as a player coming back after a break.
+    double awayMinutes = -1;
     // Limits of the whole session (0: none); the run they cut short reports "stopped".
     long long maxFrames = 0;
     double maxSeconds = 0;

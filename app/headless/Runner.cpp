@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -16,6 +17,9 @@
 #include "Autopilot.h"
 #include "GameView.h"
 #include "Scripts/GameScenes.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/DataExtensions.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/PlayerProgress.h"
 
 namespace headless {
 namespace {
@@ -30,6 +34,20 @@ constexpr double kProgressPeriod = 0.1;  // wall seconds between redraws
 // The calendar the game sees starts here and runs on the frames' time, so the rank pop-up's
 // wall-clock wait and every date written to the save are the same in every session.
 constexpr std::chrono::sys_seconds kCalendarStart{std::chrono::seconds{1735689600}};  // 2025-01-01 UTC
+
+// Seconds from the calendar's start to the last close in the saved record, if there is one.
+std::optional<double> SavedLastClose(engine::Runtime& runtime) {
+    using namespace Infrastructure::Services;
+    try {
+        const auto saved = DataExtensions::ToDeserialized<PlayerProgress>(
+            runtime.preferences().GetString(PersistentProgressService::ProgressKey));
+        if (!saved) return std::nullopt;
+        const TimeSpan since = saved->GameStats.LastGameClose - DateTime::FromUtc(kCalendarStart, 0);
+        return std::chrono::duration<double>(since).count();
+    } catch (const std::exception&) {
+        return std::nullopt;  // the game itself reports an unreadable record
+    }
+}
 
 double WallSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -83,6 +101,9 @@ public:
         runtimeOptions.seed = seed;
         runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
         engine::Runtime* runtime = runtime_.get();
+        if (options.awayMinutes >= 0) {
+            if (const auto lastClose = SavedLastClose(*runtime)) calendarOffset = *lastClose + options.awayMinutes * 60;
+        }
         engine::WallClock::Set([runtime, calendarOffset] {
             const auto since = std::chrono::duration<double>(calendarOffset + runtime->time().realTime);
             return std::chrono::system_clock::time_point(kCalendarStart) +
@@ -97,15 +118,17 @@ public:
         simulation.seed = seed;
         simulation.autoClose = true;  // nobody presses an ad's close button
         mediation_ = std::make_unique<sdk::Mediation>(*runtime_, simulation);
+        analytics_ = std::make_unique<sdk::EventAnalytics>(dataDir / settings.eventAnalytics.file);
         connectivity_ = std::make_unique<sdk::ConnectivityCheck>(runtime_->mainThread(), settings.connectivity);
         GameScenes::Start(*runtime_, {mediation_.get(), connectivity_.get(), settings,
-                                      sdk::DeviceInfo::Detect().WithOverrides(settings.device)});
+                                      sdk::DeviceInfo::Detect().WithOverrides(settings.device), analytics_.get()});
     }
 
     ~Session() {
         runtime_->preferences().Save();
         runtime_->scene().DestroyAll();
         connectivity_.reset();
+        analytics_.reset();  // sends what is still buffered
         mediation_.reset();
         engine::WallClock::Reset();  // its source reads the runtime
         runtime_.reset();
@@ -120,6 +143,7 @@ public:
 private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<sdk::Mediation> mediation_;
+    std::unique_ptr<sdk::EventAnalytics> analytics_;
     std::unique_ptr<sdk::ConnectivityCheck> connectivity_;
 };
 

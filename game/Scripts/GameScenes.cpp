@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "physics/Physics.h"
 
+#include "Korvane/Scripts/Analytics/EventAnalyticsClient.h"
 #include "Scripts/Infrastructure/SceneContext.h"
 #include "Tarnwick/Pelmark/AdsManager.h"
 #include "Tarnwick/Pelmark/MediationComp.h"
@@ -47,6 +48,9 @@ void BuildDevelop(engine::SceneManager& scene) {
 }  // namespace
 
 void Register(engine::SceneManager& scene, LoaderServices services) {
+  if (services.analytics != nullptr) {
+    Korvane::Scripts::Analytics::EventAnalyticsClient::Use(scene.runtime(), services.analytics);
+  }
   auto shared = std::make_shared<const LoaderServices>(std::move(services));
   scene.RegisterScene(kLoader, [shared](engine::SceneManager& s) { BuildLoader(s, *shared); });
   scene.RegisterScene(kDevelop, BuildDevelop);

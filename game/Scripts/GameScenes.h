@@ -22,12 +22,14 @@ inline constexpr const char* kPhysicsLayers = "Physics/Layers";
 
 // What the front end hands the loader scene for the advertisement manager it places
 // there. With no mediation SDK no manager is placed, and the loader waits out its bound
-// and plays without ads. The SDK objects must outlive the runtime's scenes.
+// and plays without ads; with no event analytics the game's events go nowhere. The SDK
+// objects must outlive the runtime's scenes.
 struct LoaderServices {
   sdk::Mediation* mediation = nullptr;
   sdk::ConnectivityCheck* connectivity = nullptr;
   sdk::Settings settings;
   sdk::DeviceInfo device;
+  sdk::EventAnalytics* analytics = nullptr;
 };
 
 void Register(engine::SceneManager& scene, LoaderServices services = {});

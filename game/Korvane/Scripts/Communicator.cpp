@@ -1,37 +1,65 @@
-// The game-wide event hub: game start, win and loss are raised through it.
+// The game-wide event hub: the level's life events (start, win, loss, restart...) go through it.
 // A single instance, found in the scene on first use or made then and kept across loads.
 #include "Korvane/Scripts/Communicator.h"
 
-#include "engine/Handle.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include <limits>
+#include <string>
 
-#include "Scripts/Infrastructure/StandInTrace.h"
+#include "engine/Fields.h"
+#include "engine/Resources.h"
+
+#include "Korvane/Scripts/Analytics/LevelAnalyticsAdapter.h"
+#include "Korvane/Scripts/LevelInfoContainer.h"
 
 namespace Korvane::Scripts {
 namespace {
-engine::Handle<Communicator> g_instance;
+
+void Raise(rx::Event<>& event) {
+  if (event.HasSubscribers()) event.Invoke();
 }
+
+}  // namespace
 
 ENGINE_REGISTER_COMPONENT(Communicator, "Communicator");
 
-Communicator& Communicator::Instance() {
-  if (Communicator* instance = g_instance.get()) return *instance;
-  engine::SceneManager& scene = engine::Runtime::Current().scene();
-  Communicator* found = scene.FindFirst<Communicator>();
-  if (found == nullptr) {
-    engine::SceneObject& object = scene.CreateObject("Korvane.Scripts.Communicator (Singleton)");
-    object.SetPersistent(true);
-    found = &object.AddComponent<Communicator>();
-  }
-  g_instance = found;
-  return *found;
+void Communicator::VisitFields(engine::FieldReader& fields) { fields("EnableAnalytics", EnableAnalytics); }
+
+void Communicator::OnCreate() {
+  // The counters subscribe through Instance, which must not make a second hub.
+  ClaimInstance();
+  // One endless loop of levels, all of them easy and playable.
+  LevelInfoContainer::Initialize(
+      std::numeric_limits<int>::max(), [] { return std::string("easy"); }, [] { return true; });
+  // After the counters' handlers, so their analytics and counter updates come first.
+  for (rx::Event<>* ending : {&OnLoose, &OnWin, &OnRestart})
+    ending->Subscribe([this] { Raise(OnGameEnd); }).AddTo(*this, engine::Lifetime::UntilDestroyed);
 }
 
-void Communicator::StartLevel() { Infrastructure::StandInTrace::Record("Communicator.StartLevel"); }
+void Communicator::OnStart() {
+  if (EnableAnalytics) Analytics::LevelAnalyticsAdapter::Initialize();
+  ChangeLevelPrefab();
+}
 
-void Communicator::Win() { Infrastructure::StandInTrace::Record("Communicator.Win"); }
+void Communicator::StartLevel() { Raise(OnGameStart); }
 
-void Communicator::Lose() { Infrastructure::StandInTrace::Record("Communicator.Lose"); }
+void Communicator::Win() { Raise(OnWin); }
+
+void Communicator::Lose() { Raise(OnLoose); }
+
+void Communicator::Restart() {
+  Raise(OnRestart);
+  ChangeLevelPrefab();
+}
+
+void Communicator::ReplayForWatchingAds() { Raise(OnReplayForWatchingAds); }
+
+void Communicator::NextLevel() { ChangeLevelPrefab(); }
+
+void Communicator::StartAgain() { ChangeLevelPrefab(); }
+
+void Communicator::ChangeLevelPrefab() {
+  LevelInfoContainer::CurrentUILevel = LevelInfoContainer::LevelNumber();
+  Raise(OnLevelPrefabLoad);
+}
 
 }  // namespace Korvane::Scripts

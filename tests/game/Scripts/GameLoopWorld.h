@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "Korvane/Scripts/Communicator.h"
 #include "Scripts/GameScenes.h"
 #include "Scripts/Infrastructure/SceneContext.h"
 #include "Scripts/Infrastructure/StandInTrace.h"
@@ -38,6 +39,16 @@ struct GameLoopWorld : ::testing::Test {
     rt.scene().LoadScene(GameScenes::kDevelop);
     Frames(1);
     ASSERT_EQ(rt.scene().activeScene(), GameScenes::kDevelop);
+    TraceHubEvents();
+  }
+
+  // The hub's three game events, noted on the trace under the calls that raise them.
+  void TraceHubEvents() {
+    auto& hub = Korvane::Scripts::Communicator::Instance();
+    hubEvents_.clear();
+    hubEvents_.push_back(hub.OnGameStart.Subscribe([] { Infrastructure::StandInTrace::Record("Communicator.StartLevel"); }));
+    hubEvents_.push_back(hub.OnWin.Subscribe([] { Infrastructure::StandInTrace::Record("Communicator.Win"); }));
+    hubEvents_.push_back(hub.OnLoose.Subscribe([] { Infrastructure::StandInTrace::Record("Communicator.Lose"); }));
   }
 
   Infrastructure::SceneContext& Context() {
@@ -103,6 +114,7 @@ struct GameLoopWorld : ::testing::Test {
   static std::string ClassOf(const std::string& call) { return call.substr(0, call.find('.')); }
 
   std::vector<Checkpoint> checkpoints_;
+  std::vector<rx::Disposable> hubEvents_;
   std::set<std::string> recording_;
 };
 

@@ -156,6 +156,15 @@ TEST_F(PickUps, AHealAt950Of1000WithNoBonusGivesBackAndShows50) {
     EXPECT_TRUE(shown) << "the hit points actually gained";
 }
 
+TEST_F(PickUps, TheBoughtHealthBonusMakesEveryHealLarger) {
+    Progress().Progress().PurchasedPlayerStats.BonusHealthLevel = 4;  // +20 %
+    Get<S::PlayerStatsService>().GetCurrentFloat(Infrastructure::StaticData::UpgradeType::Health) = 1000.f;
+    Get<S::PlayerStatsService>().Health() = 500.f;
+    Place("Collectables/Heal", kNear);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(Get<S::PlayerStatsService>().Health().Value(), 620.f);
+}
+
 TEST_F(PickUps, AMagnetBringsInEveryCrystalAndCoinLyingAboutButNothingElse) {
     DropCrystal(*this, {15.f, 0.f, 0.f}, 10.f);
     DropCrystal(*this, {-15.f, 0.f, 4.f}, 20.f);

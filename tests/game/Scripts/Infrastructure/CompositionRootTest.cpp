@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Scripts/GameLoopWorld.h"
+#include "Korvane/Scripts/Communicator.h"
 #include "Scripts/Ecs/EcsStartup.h"
 #include "Scripts/FX/FXContainer.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
@@ -231,6 +232,7 @@ TEST_F(CompositionRoot, ScreensAndInitialisedServicesAreReadyBeforeTheFirstFrame
     expect(scene.FindFirst<S::Money::MoneyScreen>(true), "money");
     expect(scene.FindFirst<Screens::OfflineRewardScreen>(true), "offline reward");
     expect(scene.FindFirst<S::Chest::ChestScreenService>(true), "chest screen");
+    expect(scene.FindFirst<Korvane::Scripts::Communicator>(true), "event hub");
   });
   Frames(1);
   ASSERT_TRUE(checked);

@@ -9,6 +9,8 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 
+#include "Korvane/Scripts/Utils.h"
+
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
@@ -25,11 +27,7 @@ namespace {
 
 class EngineRandom : public SkillChooser::RandomSource {
 public:
-    void Shuffle(SkillChooser::SkillList& skills) override {
-        engine::Random& random = engine::Random::Shared();
-        for (int i = static_cast<int>(skills.size()) - 1; i > 0; --i)
-            std::swap(skills[static_cast<size_t>(i)], skills[static_cast<size_t>(random.Range(0, i + 1))]);
-    }
+    void Shuffle(SkillChooser::SkillList& skills) override { skills = Korvane::Scripts::Utils::Shuffle(skills); }
     float Value() override { return engine::Random::Shared().Value(); }
 };
 

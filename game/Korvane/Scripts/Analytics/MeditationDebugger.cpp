@@ -1,0 +1,10 @@
+// A scene marker of the mediation debugger; it does nothing by itself.
+#include "Korvane/Scripts/Analytics/MeditationDebugger.h"
+
+#include "engine/Resources.h"
+
+namespace Korvane::Scripts::Analytics {
+
+ENGINE_REGISTER_COMPONENT(MeditationDebugger, "MeditationDebugger");
+
+}  // namespace Korvane::Scripts::Analytics

@@ -1,0 +1,17 @@
+// Small helpers of the level template: shuffled copies of lists and sequences, a vector with
+// another z, and booleans kept in the preference store.
+#include "Korvane/Scripts/Utils.h"
+
+#include "engine/Runtime.h"
+
+namespace Korvane::Scripts {
+
+void Utils::SetPrefsBool(const std::string& name, bool value) {
+  engine::Runtime::Current().preferences().SetInt(name, value ? 1 : 0);
+}
+
+bool Utils::GetPrefsBool(const std::string& name, bool defaultValue) {
+  return engine::Runtime::Current().preferences().GetInt(name, defaultValue ? 1 : 0) == 1;
+}
+
+}  // namespace Korvane::Scripts
