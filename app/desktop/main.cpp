@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
             auto last = std::chrono::steady_clock::now();
             const auto started = last;
             bool running = true;
-            while (running && !runtime.app().quitRequested()) {
+            engine::CatchStopSignals();
+            while (running && !runtime.app().quitRequested() && !engine::StopSignalled()) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
                     switch (event.type) {
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
                 }
                 SDL_RenderPresent(renderer);
             }
+            runtime.app().NotifyQuitting();  // the game saves its progress
             runtime.preferences().Save();
             runtime.scene().DestroyAll();  // scene objects use the SDK objects: they go first
         }
