@@ -21,6 +21,8 @@ struct RunRecord {
     int kills = 0;
     int coins = 0;  // the saved balance's change from the start of play back to the hero choice
     int bonus[3] = {0, 0, 0};  // bonus-statistic levels (attack, health, income) the run started with
+    int rank = 0;    // after the run
+    int wallet = 0;  // the saved balance after the run
     double gameSeconds = 0;  // from the start of play to the result
     long long frames = 0;
     double wallSeconds = 0;
