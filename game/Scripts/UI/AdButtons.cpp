@@ -10,26 +10,16 @@
 
 #include "Scripts/AdHelper.h"
 #include "Scripts/Infrastructure/SceneContext.h"
+#include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
-#include "Scripts/Infrastructure/StaticData/SafeMath.h"
 
 namespace UI::Ads {
 
 ENGINE_REGISTER_COMPONENT(AdButtons, "AdButtons");
 [[maybe_unused]] static const bool kAdButtonsInjectable = di::RegisterInjectable<AdButtons>();
 
-namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* live = object.get()) live->SetActive(active);
-}
-
-bool IsActive(const engine::Handle<engine::SceneObject>& object) {
-  const engine::SceneObject* live = object.get();
-  return live != nullptr && live->activeSelf();
-}
-
-}  // namespace
+using Infrastructure::Services::SetActive;
+using Infrastructure::Services::Shows;
 
 void AdButtons::VisitFields(engine::FieldReader& fields) {
   fields("Maximum", Maximum)("_x3Button", _x3Button)("_x5Button", _x5Button)("_x7Button", _x7Button);
@@ -66,13 +56,13 @@ int AdButtons::SkipAmount() const {
 
 void AdButtons::ClickedAd() {
   _isClickedAd = true;
-  if (Infrastructure::Services::PlayerProgress* progress = Progress()) progress->GameAds.SkippedAds = 0;
+  if (Infrastructure::Services::PlayerProgress* progress = Progress()) progress->GameAds.RewardUsed();
 }
 
 int AdButtons::shownMultiplier() const {
-  if (IsActive(_x7Button)) return 7;
-  if (IsActive(_x5Button)) return 5;
-  if (IsActive(_x3Button)) return 3;
+  if (Shows(_x7Button)) return 7;
+  if (Shows(_x5Button)) return 5;
+  if (Shows(_x3Button)) return 3;
   return 0;
 }
 
@@ -102,8 +92,9 @@ void AdButtons::OnDisable() {
   Infrastructure::Services::PlayerProgress* progress = Progress();
   if (!_shown || !progress) return;
   _shown = false;
-  int& skipped = progress->GameAds.SkippedAds;
-  skipped = !_isAdAvailable || _isClickedAd ? 0 : Infrastructure::StaticData::ClampToInt(skipped + 1LL);
+  // With no video ever shown there was no offer to pass.
+  if (!_isAdAvailable || _isClickedAd) progress->GameAds.RewardUsed();
+  else progress->GameAds.RewardSkipped();
 }
 
 }  // namespace UI::Ads
