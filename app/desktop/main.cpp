@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/QuitHandlers.h"
 #include "KeyMap.h"
 #include "Painter.h"
 #include "Png.h"
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
                 }
                 SDL_RenderPresent(renderer);
             }
-            runtime.app().NotifyQuitting();  // the game saves its progress
+            engine::QuitHandlers::Of(runtime).Notify();  // the game saves its progress
             runtime.preferences().Save();
             runtime.scene().DestroyAll();  // scene objects use the SDK objects: they go first
         }

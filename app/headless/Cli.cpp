@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Application.h"
+#include "engine/QuitHandlers.h"
 #include "engine/Log.h"
 
 #include "Options.h"

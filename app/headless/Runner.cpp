@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/QuitHandlers.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "sdk/Sdk.h"
@@ -110,7 +111,7 @@ public:
     }
 
     ~Session() {
-        runtime_->app().NotifyQuitting();  // the game saves its progress
+        engine::QuitHandlers::Of(*runtime_).Notify();  // the game saves its progress
         runtime_->preferences().Save();
         runtime_->scene().DestroyAll();
         connectivity_.reset();

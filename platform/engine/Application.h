@@ -4,7 +4,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,24 +23,11 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Work that must happen before the process ends (saving). A front end calls NotifyQuitting
-    // once as it closes, while the scenes still exist; handlers run in the order added.
-    int AddQuitHandler(std::function<void()> handler);
-    void RemoveQuitHandler(int id);
-    void NotifyQuitting();
-
 private:
     std::vector<std::string> opened_;
     std::function<void(const std::string&)> opener_;
     bool quitRequested_ = false;
-    std::vector<std::pair<int, std::function<void()>>> quitHandlers_;
-    int nextQuitHandler_ = 1;
 };
-
-// SIGINT and SIGTERM no longer end the process at once: they are remembered, for the front
-// end's loop to stop at the end of its frame and close as it does on a normal quit.
-void CatchStopSignals();
-bool StopSignalled();
 
 // Posts work to the main thread from any thread; drained at the start of each frame.
 class MainThreadQueue {

@@ -10,12 +10,6 @@ namespace Infrastructure::Services {
 PersistentProgressService::PersistentProgressService() {
     LoadProgress();
     _autosave = rx::Interval(AutosavePeriod, rx::Clock::Game).Subscribe([this] { SaveProgress(); });
-    _runtime = &engine::Runtime::Current();
-    _quitHandler = _runtime->app().AddQuitHandler([this] { SaveProgress(); });
-}
-
-PersistentProgressService::~PersistentProgressService() {
-    if (engine::Runtime::Exists() && &engine::Runtime::Current() == _runtime) _runtime->app().RemoveQuitHandler(_quitHandler);
 }
 
 void PersistentProgressService::LoadProgress() {

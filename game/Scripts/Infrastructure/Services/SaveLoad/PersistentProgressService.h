@@ -7,10 +7,6 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/PlayerProgress.h"
 #include "rx/Disposable.h"
 
-namespace engine {
-class Runtime;
-}
-
 namespace Infrastructure::Services {
 
 class PersistentProgressService {
@@ -20,10 +16,8 @@ public:
     static constexpr const char* CorruptProgressKey = "Progress.corrupt";
     static constexpr float AutosavePeriod = 3.f;  // seconds of game time
 
-    // Loads the record, then starts the autosave and the save when the game quits. Needs a live
-    // engine runtime.
+    // Loads the record, then starts the autosave. Needs a live engine runtime.
     PersistentProgressService();
-    ~PersistentProgressService();
     PersistentProgressService(const PersistentProgressService&) = delete;
     PersistentProgressService& operator=(const PersistentProgressService&) = delete;
 
@@ -38,8 +32,6 @@ public:
 private:
     std::unique_ptr<PlayerProgress> _progress;
     rx::Disposable _autosave;
-    engine::Runtime* _runtime = nullptr;
-    int _quitHandler = 0;
 };
 
 }  // namespace Infrastructure::Services

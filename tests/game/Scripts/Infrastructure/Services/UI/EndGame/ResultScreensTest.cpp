@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/QuitHandlers.h"
 #include "engine/ui/Ui.h"
 #include "Scripts/AdsManage/OpenUrl.h"
 #include "game/Scripts/EndOfRunWorld.h"
@@ -189,7 +190,7 @@ TEST_F(EndOfRun, AnOfferedMultiplierLetPassCountsAsSkipped) {
 TEST_F(EndOfRun, QuittingSavesTheRecord) {
   Stats().Coins = 1234;
   Saved().Progress().RankInfo.CurrentRank = 77;
-  rt.app().NotifyQuitting();
+  engine::QuitHandlers::Of(rt).Notify();
   EXPECT_EQ(Record()["GameStats"]["Coins"]["Value"], 1234);
   EXPECT_EQ(Record()["RankInfo"]["CurrentRank"], 77);
 }
