@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/QuitHandlers.h"
 #include "KeyMap.h"
 #include "Painter.h"
 #include "Png.h"
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
             auto last = std::chrono::steady_clock::now();
             const auto started = last;
             bool running = true;
-            while (running && !runtime.app().quitRequested()) {
+            engine::CatchStopSignals();
+            while (running && !runtime.app().quitRequested() && !engine::StopSignalled()) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
                     switch (event.type) {
@@ -206,6 +208,7 @@ int main(int argc, char** argv) {
                 }
                 SDL_RenderPresent(renderer);
             }
+            engine::QuitHandlers::Of(runtime).Notify();  // the game saves its progress
             runtime.preferences().Save();
             runtime.scene().DestroyAll();  // scene objects use the SDK objects: they go first
         }

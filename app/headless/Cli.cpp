@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/QuitHandlers.h"
 #include "engine/Log.h"
 
 #include "Options.h"
@@ -77,6 +78,8 @@ int Main(int argc, char** argv) {
         fs::create_directories(dataDir);
         LogFile log(dataDir / "headless.log");
         try {
+            // Interrupted, the runner ends its run as "stopped" and closes the game as on a quit.
+            engine::CatchStopSignals();
             Runner runner(options, dataDir, stdout, stderr);
             runner.Play();
         } catch (const std::exception& error) {

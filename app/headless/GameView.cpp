@@ -218,6 +218,7 @@ void GameView::bonusLevels(int (&levels)[3]) const {
     levels[2] = bought.OfflineBonusLevel.Value();
 }
 
+int GameView::rank() const { return context_ && progress_ ? progress_->Progress().RankInfo.CurrentRank : 0; }
 int GameView::chapter() const {
     return context_ && progress_ ? progress_->Progress().GameStats.CurrentLevel + 1 : 0;
 }

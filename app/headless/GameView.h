@@ -96,6 +96,7 @@ public:
     float heroHealth() const;
     int coins() const;    // the saved balance
     int chapter() const;  // the level played next, from 1
+    int rank() const;     // on the leaderboard, 1 the best
     // The bought bonus-statistic levels: attack, health, offline income.
     void bonusLevels(int (&levels)[3]) const;
 

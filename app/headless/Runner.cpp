@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/QuitHandlers.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "sdk/Sdk.h"
@@ -72,19 +73,20 @@ std::string Format(const char* format, auto... values) {
 std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
-        "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"lowest_health\":%.1f,\"game_seconds\":%.3f,\"frames\":%lld,"
-        "\"wall_seconds\":%.3f",
+        "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"lowest_health\":%.1f,\"rank\":%d,\"wallet\":%d,"
+        "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.gameSeconds, r.frames, r.wallSeconds);
+        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.rank, r.wallet, r.gameSeconds, r.frames,
+        r.wallSeconds);
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
 
 std::string Summary(const RunRecord& r, int runs) {
-    std::string line = Format("run %d/%d: %s, chapter %d, hero level %d, %d kills, %+d coins; %.1f game s, %lld frames, "
-                              "%.2f wall s",
-                              r.run, runs, r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins, r.gameSeconds,
-                              r.frames, r.wallSeconds);
+    std::string line = Format("run %d/%d: %s, chapter %d, hero level %d, %d kills, %+d coins (wallet %d), rank %d; "
+                              "%.1f game s, %lld frames, %.2f wall s",
+                              r.run, runs, r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins, r.wallet, r.rank,
+                              r.gameSeconds, r.frames, r.wallSeconds);
     if (r.wallSeconds > 0 && r.gameSeconds > 0) line += Format(" (%.0fx real time)", r.gameSeconds / r.wallSeconds);
     if (!r.note.empty()) line += "; " + r.note;
     return line;
@@ -112,6 +114,14 @@ public:
         engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
 
         sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
+        // The simulator serves ads to any key: with none configured it gets placeholders (not
+        // secrets), so the revive and reward videos play out of the box.
+        if (settings.mediation.sdkKey.empty() && settings.mediation.rewardedUnitId.empty()) {
+            settings.mediation.sdkKey = sdk::Secret("simulated-sdk-key");
+            settings.mediation.rewardedUnitId = "simulated-rewarded";
+            settings.mediation.interstitialUnitId = "simulated-interstitial";
+            settings.mediation.bannerUnitId = "simulated-banner";
+        }
         // A network probe answers on its own time and would make runs differ: a fixed answer.
         settings.connectivity.mode = sdk::ConnectivityMode::Fixed;
         sdk::MediationSimulation simulation;
@@ -125,6 +135,7 @@ public:
     }
 
     ~Session() {
+        engine::QuitHandlers::Of(*runtime_).Notify();  // the game saves its progress
         runtime_->preferences().Save();
         runtime_->scene().DestroyAll();
         connectivity_.reset();
@@ -246,12 +257,16 @@ RunRecord Runner::PlayRun(int run) {
         }
         if (ended && phase == Phase::HeroChoice) {
             r.coins = view.coins() - coinsBefore;
+            r.rank = view.rank();
+            r.wallet = view.coins();
             return r;
         }
         const bool timedOut = rt.time().realTime - runStart >= options_.runTimeout;
         if (timedOut || LimitReached()) {
             if (!ended) closeSpan();
             r.coins = coinsTaken ? view.coins() - coinsBefore : 0;
+            r.rank = view.rank();
+            r.wallet = view.coins();
             if (timedOut) {
                 r.note = std::string(ended ? "after a " + r.result + ", " : "") + "waited for " + pilot.waitingOn();
                 r.result = "timeout";
@@ -275,6 +290,7 @@ void Runner::Step() {
 }
 
 bool Runner::LimitReached() const {
+    if (engine::StopSignalled()) return true;
     if (options_.maxFrames > 0 && totalFrames_ >= options_.maxFrames) return true;
     return options_.maxSeconds > 0 && static_cast<double>(totalFrames_) * options_.step >= options_.maxSeconds - 1e-9;
 }

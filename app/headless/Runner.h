@@ -23,6 +23,8 @@ struct RunRecord {
     int bonus[3] = {0, 0, 0};  // bonus-statistic levels (attack, health, income) the run started with
     double damageTaken = 0;   // hit points the hero lost during play
     double lowestHealth = 0;  // the hero's fewest hit points during play
+    int rank = 0;    // after the run
+    int wallet = 0;  // the saved balance after the run
     double gameSeconds = 0;  // from the start of play to the result
     long long frames = 0;
     double wallSeconds = 0;

@@ -128,6 +128,60 @@ TEST_F(HeadlessRunner, StoppedBySessionLimitReportsTheRunCutShort) {
     EXPECT_EQ(objects[0].at("result"), "stopped");
 }
 
+// The saved record as the game left it in a data folder.
+nlohmann::json SavedProgress(const fs::path& dataDir) {
+    std::ifstream in(dataDir / "preferences.json");
+    const nlohmann::json preferences = nlohmann::json::parse(in);
+    for (const auto& [key, value] : preferences.items()) {
+        if (key == "Progress") return nlohmann::json::parse(value.is_string() ? value.get<std::string>() : value.dump());
+        if (value.is_object() && value.contains("Progress"))
+            return nlohmann::json::parse(value["Progress"].get<std::string>());
+    }
+    return {};
+}
+
+TEST_F(HeadlessRunner, ARunsResultRankAndWalletAreInTheSavedRecord) {
+    const fs::path dataDir = sandbox_ / "mine";
+    const Outcome o = Run("--runs 2 --seed 3 --json --step 0.05 --win-after 10 --timeout 120 --no-progress "
+                          "--data-dir '" + dataDir.string() + "'");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 2u) << o.out;
+    for (const auto& run : objects) ASSERT_EQ(run.at("result"), "win") << run.dump();
+    EXPECT_EQ(objects[0].at("rank"), 1750) << "a first win from 2500";
+    EXPECT_GE(objects[0].at("wallet").get<int>(), 5) << "at least the plain reward";
+    EXPECT_EQ(objects[1].at("wallet").get<int>(), objects[0].at("wallet").get<int>() + objects[1].at("coins").get<int>());
+    const nlohmann::json saved = SavedProgress(dataDir);
+    ASSERT_FALSE(saved.is_null()) << "no saved record";
+    EXPECT_EQ(saved["GameStats"]["CurrentLevel"], 2);
+    EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[1].at("wallet"));
+    EXPECT_EQ(saved["RankInfo"]["CurrentRank"], objects[1].at("rank"));
+}
+
+TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
+    const fs::path dataDir = sandbox_ / "mine";
+    const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
+    // SIGTERM in the second run, once the first (a quick win) is reported.
+    const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
+                                (sandbox_ / "config").string() + "' TMPDIR='" + (sandbox_ / "tmp").string() +
+                                "' '" HEADLESS_BINARY "' --runs 3 --json --step 0.05 --win-after 5 --timeout 120 "
+                                "--no-progress --data-dir '" + dataDir.string() + "' >'" + out.string() + "' 2>'" +
+                                err.string() + "' & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q result '" +
+                                out.string() + "' 2>/dev/null; do sleep 0.1; i=$((i+1)); done; "
+                                "kill -TERM $pid; wait $pid";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << Read(err);
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << Read(err);
+    const auto objects = Lines(Read(out));
+    ASSERT_EQ(objects.size(), 2u) << Read(out);
+    EXPECT_EQ(objects[0].at("result"), "win");
+    EXPECT_EQ(objects[1].at("result"), "stopped");
+    const nlohmann::json saved = SavedProgress(dataDir);
+    ASSERT_FALSE(saved.is_null());
+    EXPECT_EQ(saved["GameStats"]["CurrentLevel"], 1);
+    EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[0].at("wallet"));
+}
+
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);

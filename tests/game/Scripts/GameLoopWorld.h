@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <set>
 #include <source_location>
@@ -25,7 +26,16 @@ struct GameLoopWorld : ::testing::Test {
   engine::Runtime rt;
   Infrastructure::StandInTrace& trace = rt.Extension<Infrastructure::StandInTrace>();
 
-  GameLoopWorld() { trace.enabled = true; }
+  // The calendar runs on the frames' real time, so wall-clock waits pass as frames are stepped.
+  GameLoopWorld() {
+    trace.enabled = true;
+    engine::WallClock::Set([this] {
+      return std::chrono::system_clock::time_point(std::chrono::sys_days(std::chrono::year(2026) / 3 / 1)) +
+             std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                 std::chrono::duration<double>(rt.time().realTime));
+    });
+  }
+  ~GameLoopWorld() override { engine::WallClock::Reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) rt.Frame(kDt);

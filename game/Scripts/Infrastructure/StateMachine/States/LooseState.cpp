@@ -25,6 +25,8 @@ void LooseState::OnRankClosed() {
   Korvane::Scripts::Communicator::Instance().Lose();
   _looseScreenService->Enable();
   _progressService->Progress().GameStats.Loose();
+  // The run's result is on record at once, not at the next autosave.
+  _progressService->SaveProgress();
 }
 
 void LooseState::Exit() {

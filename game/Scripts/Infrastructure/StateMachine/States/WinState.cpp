@@ -27,6 +27,8 @@ void WinState::OnRankClosed() {
   _winScreenService->Enable();
   _progressService->Progress().GameStats.Win();
   Korvane::Scripts::Communicator::Instance().Win();
+  // The run's result is on record at once, not at the next autosave.
+  _progressService->SaveProgress();
 }
 
 void WinState::Exit() {

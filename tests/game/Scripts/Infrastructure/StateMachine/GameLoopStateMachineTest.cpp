@@ -81,17 +81,12 @@ const Steps kGameExit = {"SkillHolderService.Disable",
                          "InputService.Disable",
                          "BossSpawnerService.Stop"};
 const Steps kPlayerBarUp = {"PlayerBarService.Enable"};
-const Steps kSpaceshipUp = {"SpaceshipService.Enable"};
-const Steps kWinExit = {"SpaceshipService.Disable",
-                        "ChunkPositioner.Disable",
-                        "WinScreenService.Disable"};
-const Steps kLooseExit = {"ChunkPositioner.Disable",
-                          "LooseScreenService.Disable"};
-const Steps kRankOnWin = {"RankService.OnWin"};
-const Steps kRankOnLose = {"RankService.OnLose"};
-// The rank pop-up closes as it opens until it has a face of its own; then the result screen.
-const Steps kWinScreenUp = {"RankService.CloseLeaderboard", "WinScreenService.Enable", "Communicator.Win"};
-const Steps kLossScreenUp = {"RankService.CloseLeaderboard", "Communicator.Lose", "LooseScreenService.Enable"};
+const Steps kWinExit = {"ChunkPositioner.Disable"};
+const Steps kLooseExit = {"ChunkPositioner.Disable"};
+// Once the rank pop-up has closed: the hub's event (the result screen and the record are
+// checked by what they show and hold).
+const Steps kWinScreenUp = {"Communicator.Win"};
+const Steps kLossScreenUp = {"Communicator.Lose"};
 
 struct GameLoop : GameLoopWorld {
   void SetUp() override {
@@ -99,10 +94,16 @@ struct GameLoop : GameLoopWorld {
     Take();
   }
   void StartButton() { rt.scene().FindFirst<TapToStart>(true)->StartGame(); }
-  // Clicked as a player would: the screen's canvas must be up and its button bound.
-  void ContinueOn(const char* screen) {
-    ASSERT_TRUE(engine::ui::ClickByPath(std::string(screen) + "/ContinueButton")) << screen;
+  // Clicked as a player would: the screen must be up and its button bound.
+  void TakeRewardOn(const char* screen) {
+    ASSERT_TRUE(engine::ui::ClickByPath(std::string(screen) + "/AdButtons/ButtonX1")) << screen;
   }
+  bool Shown(const char* screen) {
+    engine::SceneObject* object = engine::ui::FindByPath(screen);
+    return object && object->activeInHierarchy();
+  }
+  // The rank pop-up's animation and its wall-clock wait.
+  void RankPopup() { Seconds(4.5); }
   Infrastructure::Services::GameStats& Stats() { return Get<PersistentProgressService>().Progress().GameStats; }
   RankService& Rank() { return Get<RankService>(); }
 };
@@ -130,27 +131,36 @@ TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
   ExpectCalls({kPlayerBarUp});
 
   Press(engine::Key::P);
-  ExpectCalls({kGameExit, kSpaceshipUp});
+  ExpectCalls({kGameExit});
   EXPECT_TRUE(IsActive<WinState>());
 
   Seconds(WinState::kRankDelay - 0.1);
   ExpectCalls({});
+  EXPECT_FALSE(Rank().IsShowing());
 
   Stats().LevelCoins = 120;
   const int coins = Stats().Coins.Value();
   int levelAtWinEvent = -1;
+  bool screenAtWinEvent = false;
   trace.onRecord = [&](std::string_view call) {
-    if (call == "Communicator.Win") levelAtWinEvent = Stats().CurrentLevel;
+    if (call != "Communicator.Win") return;
+    levelAtWinEvent = Stats().CurrentLevel;
+    screenAtWinEvent = Shown("ResultWinScrean");
   };
   Seconds(0.2);
-  ExpectCalls({kRankOnWin, kWinScreenUp});
+  EXPECT_TRUE(Rank().IsShowing());
+  EXPECT_FALSE(Shown("ResultWinScrean")) << "the rank pop-up comes first";
+  RankPopup();
+  ExpectCalls({kWinScreenUp});
+  EXPECT_TRUE(screenAtWinEvent) << "the win screen comes before the win event";
   EXPECT_EQ(levelAtWinEvent, 1) << "the win event comes after the record's win";
   EXPECT_EQ(Stats().Coins.Value(), coins + 120);
   EXPECT_EQ(Stats().LevelCoins.Value(), 0);
 
-  ContinueOn("ResultWinScrean");
+  TakeRewardOn("ResultWinScrean");
   ExpectCalls({kWinExit, kReset, kChooseEnter});
   EXPECT_TRUE(IsActive<PlayerChooseState>());
+  EXPECT_FALSE(Shown("ResultWinScrean"));
 }
 
 TEST_F(GameLoop, WalksChoiceRunLossAndBackToTheChoice) {
@@ -159,19 +169,24 @@ TEST_F(GameLoop, WalksChoiceRunLossAndBackToTheChoice) {
   Take();
 
   int attemptsAtLoseEvent = -1;
-  int attemptsAtLossScreen = -1;
+  bool screenAtLoseEvent = true;
   trace.onRecord = [&](std::string_view call) {
-    if (call == "Communicator.Lose") attemptsAtLoseEvent = Stats().AttemptCount;
-    if (call == "LooseScreenService.Enable") attemptsAtLossScreen = Stats().AttemptCount;
+    if (call != "Communicator.Lose") return;
+    attemptsAtLoseEvent = Stats().AttemptCount;
+    screenAtLoseEvent = Shown("ResultDeathScrean");
   };
   Press(engine::Key::O);
-  ExpectCalls({kGameExit, kRankOnLose, kLossScreenUp});
+  ExpectCalls({kGameExit});
   EXPECT_TRUE(IsActive<LooseState>());
+  EXPECT_TRUE(Rank().IsShowing());
+  RankPopup();
+  ExpectCalls({kLossScreenUp});
   EXPECT_EQ(attemptsAtLoseEvent, 0) << "the lose event comes before the record's loss";
-  EXPECT_EQ(attemptsAtLossScreen, 0);
+  EXPECT_FALSE(screenAtLoseEvent) << "and before the loss screen";
+  EXPECT_TRUE(Shown("ResultDeathScrean"));
   EXPECT_EQ(Stats().AttemptCount, 1);
 
-  ContinueOn("ResultDeathScrean");
+  TakeRewardOn("ResultDeathScrean");
   ExpectCalls({kLooseExit, kReset, kChooseEnter});
   EXPECT_TRUE(IsActive<PlayerChooseState>());
 }
@@ -180,24 +195,26 @@ TEST_F(GameLoop, TheRunsCoinsAreZeroWhenTheHeroChoiceShows) {
   StartButton();
   Press(engine::Key::P);
   Seconds(WinState::kRankDelay + 0.1);
+  RankPopup();
   Stats().LevelCoins = 35;  // picked up on the result screen, never paid
   int coinsAtChoice = -1;
   trace.onRecord = [&](std::string_view call) {
     if (call == "PlayerChooseService.Enable") coinsAtChoice = Stats().LevelCoins.Value();
   };
-  ContinueOn("ResultWinScrean");
+  TakeRewardOn("ResultWinScrean");
   EXPECT_EQ(coinsAtChoice, 0);
 }
 
 TEST_F(GameLoop, DebugKeysWorkOnTheMenuAndWhilePaused) {
   Press(engine::Key::O);
   EXPECT_TRUE(IsActive<LooseState>()) << "the loss key works on the hero choice";
-  ExpectCalls({kChooseExit, kRankOnLose, kLossScreenUp});
+  ExpectCalls({kChooseExit});
+  EXPECT_TRUE(Rank().IsShowing());
 
   engine::Time::SetScale(0);
   Press(engine::Key::P);
   EXPECT_TRUE(IsActive<WinState>()) << "the keys are read every rendered frame";
-  ExpectCalls({kLooseExit, kSpaceshipUp});
+  ExpectCalls({kLooseExit});
 }
 
 TEST_F(GameLoop, TheWinTimerRunsOnGameTimeAndIsNotCancelled) {
@@ -212,11 +229,15 @@ TEST_F(GameLoop, TheWinTimerRunsOnGameTimeAndIsNotCancelled) {
   Seconds(2);
   Take();
   Press(engine::Key::P);
-  ExpectCalls({kWinExit, kSpaceshipUp});
+  ExpectCalls({kWinExit});
+  auto& rank = Get<PersistentProgressService>().Progress().RankInfo.CurrentRank;
   Seconds(2.1);
-  ExpectCalls({kRankOnWin, kWinScreenUp});
+  EXPECT_EQ(rank, RankService::WinStep(2500)) << "the first timer's win";
   Seconds(2);
-  ExpectCalls({kRankOnWin, kWinScreenUp});
+  EXPECT_EQ(rank, RankService::WinStep(RankService::WinStep(2500))) << "and the second's";
+  RankPopup();
+  ExpectCalls({kWinScreenUp});
+  EXPECT_TRUE(Shown("ResultWinScrean"));
 }
 
 TEST_F(GameLoop, TheHealthBarTimerOutlivesAShortRun) {

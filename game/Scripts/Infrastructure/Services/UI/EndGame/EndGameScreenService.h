@@ -1,40 +1,37 @@
-// The base of the two result screens shown at the end of a run.
-// Enabled by the win or loss state once the rank pop-up closes, disabled when it is left.
+// The base of the two result screens shown at the end of a run: their plates and reward
+// buttons fill themselves when the screen's object is shown.
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "di/Di.h"
 #include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
 
 #include "Scripts/Infrastructure/Services/IControlFromState.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Infrastructure::Services::EndGame {
 
-// The least the game loop needs so far: the screen's canvas with its continue button, shown
-// while the state holds it; it records being switched, under the screen's name.
 class EndGameScreenService : public engine::Component, public IControlFromState {
  public:
   using Interfaces = di::Interfaces<IControlFromState>;
 
-  void OnCreate() override { ShowCanvas(false); }
-  void Enable() override {
-    StandInTrace::Record(name_ + ".Enable");
-    ShowCanvas(true);
-  }
-  void Disable() override {
-    StandInTrace::Record(name_ + ".Disable");
-    ShowCanvas(false);
-  }
+  // Shows and hides the screen's object.
+  void Enable() override;
+  void Disable() override;
+  bool isShown() const;
 
- protected:
-  explicit EndGameScreenService(std::string name) : name_(std::move(name)) {}
+  const std::vector<engine::Handle<engine::SceneObject>>& resultPlates() const { return _resultPlates; }
+
+  void VisitFields(engine::FieldReader& fields) override;
 
  private:
-  void ShowCanvas(bool shown);
-
-  std::string name_;
+  std::vector<engine::Handle<engine::SceneObject>> _resultPlates;
 };
 
 }  // namespace Infrastructure::Services::EndGame

@@ -1,5 +1,5 @@
-// The two result screens shown at the end of a run, creatable from their templates.
-// Both share the result-screen base; the continue button returns to the reset state.
+// The two result screens shown at the end of a run, creatable from their templates, and the
+// continue button that returns to the reset state without a reward.
 #include "Scripts/Infrastructure/Services/UI/EndGame/ContinueButton.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/WinScreenService.h"
@@ -16,12 +16,16 @@ ENGINE_REGISTER_COMPONENT(LooseScreenService, "LooseScreenService");
 ENGINE_REGISTER_COMPONENT(ContinueButton, "ContinueButton");
 [[maybe_unused]] static const bool kContinueButtonInjectable = di::RegisterInjectable<ContinueButton>();
 
+void EndGameScreenService::VisitFields(engine::FieldReader& fields) { fields("_resultPlates", _resultPlates); }
+
+void EndGameScreenService::Enable() { object().SetActive(true); }
+
+void EndGameScreenService::Disable() { object().SetActive(false); }
+
+bool EndGameScreenService::isShown() const { return object().activeInHierarchy(); }
+
 void ContinueButton::Construct(StateMachine::GameLoopStateMachine& gameLoopStateMachine) {
   _gameLoopStateMachine = &gameLoopStateMachine;
-}
-
-void EndGameScreenService::ShowCanvas(bool shown) {
-  if (auto* canvas = object().GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(shown);
 }
 
 void ContinueButton::OnCreate() {

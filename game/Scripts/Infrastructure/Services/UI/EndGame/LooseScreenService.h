@@ -6,9 +6,6 @@
 
 namespace Infrastructure::Services::EndGame {
 
-class LooseScreenService : public EndGameScreenService {
- public:
-  LooseScreenService() : EndGameScreenService("LooseScreenService") {}
-};
+class LooseScreenService : public EndGameScreenService {};
 
 }  // namespace Infrastructure::Services::EndGame

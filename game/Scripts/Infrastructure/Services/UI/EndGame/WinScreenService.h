@@ -6,9 +6,6 @@
 
 namespace Infrastructure::Services::EndGame {
 
-class WinScreenService : public EndGameScreenService {
- public:
-  WinScreenService() : EndGameScreenService("WinScreenService") {}
-};
+class WinScreenService : public EndGameScreenService {};
 
 }  // namespace Infrastructure::Services::EndGame
