@@ -54,9 +54,11 @@ std::string Format(const char* format, auto... values) {
 std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
-        "\"bonus\":[%d,%d,%d],\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
+        "\"bonus\":[%d,%d,%d],\"trophy_progress\":%.2f,\"trophy_collected\":%.2f,\"heroes_owned\":%d,"
+        "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.bonus[0], r.bonus[1], r.bonus[2], r.gameSeconds, r.frames, r.wallSeconds);
+        r.bonus[0], r.bonus[1], r.bonus[2], static_cast<double>(r.trophyProgress), static_cast<double>(r.trophyCollected),
+        r.heroesOwned, r.gameSeconds, r.frames, r.wallSeconds);
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -176,6 +178,11 @@ RunRecord Runner::PlayRun(int run) {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
     };
+    auto takeTrophies = [&] {
+        r.trophyProgress = view.trophyProgress();
+        r.trophyCollected = view.trophyCollected();
+        r.heroesOwned = view.heroesOwned();
+    };
     auto closeSpan = [&] {
         if (played) {
             r.gameSeconds = rt.time().time - playStart;
@@ -214,12 +221,14 @@ RunRecord Runner::PlayRun(int run) {
         }
         if (ended && phase == Phase::HeroChoice) {
             r.coins = view.coins() - coinsBefore;
+            takeTrophies();
             return r;
         }
         const bool timedOut = rt.time().realTime - runStart >= options_.runTimeout;
         if (timedOut || LimitReached()) {
             if (!ended) closeSpan();
             r.coins = coinsTaken ? view.coins() - coinsBefore : 0;
+            takeTrophies();
             if (timedOut) {
                 r.note = std::string(ended ? "after a " + r.result + ", " : "") + "waited for " + pilot.waitingOn();
                 r.result = "timeout";

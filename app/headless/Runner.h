@@ -21,6 +21,9 @@ struct RunRecord {
     int kills = 0;
     int coins = 0;  // the saved balance's change from the start of play back to the hero choice
     int bonus[3] = {0, 0, 0};  // bonus-statistic levels (attack, health, income) the run started with
+    float trophyProgress = 0;   // the trophy road at the run's end: percent reached,
+    float trophyCollected = 0;  // percent collected (on the hero choice before the run)
+    int heroesOwned = 0;
     double gameSeconds = 0;  // from the start of play to the result
     long long frames = 0;
     double wallSeconds = 0;
