@@ -107,4 +107,10 @@ std::vector<const SkillData*> TrophyConstructor::GetLockedSkills(float progress)
     return locked;
 }
 
+std::vector<const SkillData*> TrophyConstructor::GetLockedBuddies(float reachedProgress) const {
+    std::vector<const SkillData*> locked = GetLockedSkills(reachedProgress);
+    std::erase_if(locked, [](const SkillData* skill) { return skill->SkillType != SkillType::Buddy; });
+    return locked;
+}
+
 }  // namespace Infrastructure::StaticData

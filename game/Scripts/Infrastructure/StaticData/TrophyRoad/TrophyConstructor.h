@@ -33,6 +33,9 @@ public:
     // The skill rewards (buddies included) lying beyond `progress`: a skill at exactly the
     // mark is open.
     std::vector<const SkillData*> GetLockedSkills(float progress) const;
+    // The buddy offer's teasers: the buddies among them, held back until the progress reached
+    // (not the collected one) gets to their marks.
+    std::vector<const SkillData*> GetLockedBuddies(float reachedProgress) const;
 
     void AddNew() { TrophyEntities.emplace_back(); }
 

@@ -139,6 +139,27 @@ TEST(TrophyRoadData, TheShippedRoadUnlocksThePricedHeroesAndLocksSkillsUntilThei
     EXPECT_TRUE(road.GetLockedSkills(300).empty());
 }
 
+TEST(TrophyRoadData, BuddiesAreHeldBackUntilTheProgressReachedGetsToTheirMarks) {
+    TestSupport::AssetFixture assets;
+    const std::string skill = R"(,"_upgradeTypes":[0],"BaseFloatUpgrades":[{"UpgradeType":0,"Value":100}],)"
+                              R"("Upgrades":[{"UpgradeTypes":[0],"UpgradeFloatContainers":[{"UpgradeType":0,"Value":10}]}]})";
+    assets.CopyShipped("PlayerVariants/Behaviour/Comparator");
+    assets.CopyShipped("PlayerVariants/Behaviour/Base Player Stats");
+    assets.Write("Skills/Dog", R"({"SkillType":2)" + skill);
+    assets.Write("Skills/Cat", R"({"SkillType":2)" + skill);
+    assets.Write("Skills/Axe", R"({"SkillType":0)" + skill);
+    assets.Write("Road", R"({"TrophyEntities":[{"TrophyType":1,"SkillData":"Skills/Dog","Percentage":100},
+        {"TrophyType":1,"SkillData":"Skills/Axe","Percentage":200},{"TrophyType":1,"SkillData":"Skills/Cat","Percentage":300}]})");
+    engine::Runtime runtime(assets.Options());
+    const auto& road = runtime.resources().Load<TrophyConstructor>("Road");
+    const auto* cat = &runtime.resources().Load<Infrastructure::StaticData::SkillData>("Skills/Cat");
+    const auto* dog = &runtime.resources().Load<Infrastructure::StaticData::SkillData>("Skills/Dog");
+    EXPECT_EQ(road.GetLockedBuddies(0), (std::vector<const Infrastructure::StaticData::SkillData*>{dog, cat}));
+    EXPECT_EQ(road.GetLockedBuddies(250), (std::vector<const Infrastructure::StaticData::SkillData*>{cat}))
+        << "the axe is no buddy; the dog at 100 is reached";
+    EXPECT_TRUE(road.GetLockedBuddies(300).empty()) << "a mark equal to the progress is reached";
+}
+
 struct BadRoad {
     const char* json;
     const char* field;
