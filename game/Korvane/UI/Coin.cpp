@@ -12,12 +12,12 @@ namespace Korvane::UI {
 
 ENGINE_REGISTER_COMPONENT(Coin, "Coin");
 
-engine::Vec3 Coin::ScreenPosition() const {
-    if (const auto* rect = object().GetComponent<engine::ui::RectTransform>()) {
+engine::Vec3 Coin::ScreenPointOf(const engine::Transform& transform) {
+    if (const auto* rect = transform.object().GetComponent<engine::ui::RectTransform>()) {
         const engine::Vec2 centre = rect->screenRect().center();
         return {centre.x, centre.y, 0.f};
     }
-    return transform().position();
+    return transform.position();
 }
 
 void Coin::PlaceAt(engine::Vec3 screenPoint) {
@@ -38,7 +38,7 @@ void Coin::Initialize(engine::Vec3 mainCoinPosition, int amount, bool isInGame) 
     _moneyAmount = amount;
     _isInGame = isInGame;
 
-    const engine::Vec3 start = ScreenPosition();
+    const engine::Vec3 start = ScreenPointOf(transform());
     const engine::Vec3 burst = start + _sideDirection;
     auto along = [this](engine::Vec3 from, engine::Vec3 to) {
         return [this, from, to](float t) { PlaceAt(from + (to - from) * t); };

@@ -7,6 +7,10 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Korvane::UI {
 
 class Coin : public engine::Component {
@@ -22,11 +26,13 @@ public:
     // Positions are screen points (z unused): the coin starts where it stands now.
     void Initialize(engine::Vec3 mainCoinPosition, int amount, bool isInGame);
 
+    // Where a UI element's centre is on the screen (an object without a rectangle: its position).
+    static engine::Vec3 ScreenPointOf(const engine::Transform& transform);
+
     int moneyAmount() const { return _moneyAmount; }
     float speedCoefficient() const { return _speedCoefficient; }
 
 private:
-    engine::Vec3 ScreenPosition() const;
     void PlaceAt(engine::Vec3 screenPoint);
     void Arrive();
 

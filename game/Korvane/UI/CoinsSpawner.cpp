@@ -10,6 +10,7 @@
 
 #include "Korvane/UI/Coin.h"
 #include "Korvane/UI/CoinBlinker.h"
+#include "Korvane/UI/LastCreated.h"
 #include "Korvane/UI/Money.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 
@@ -17,28 +18,13 @@ namespace Korvane::UI {
 
 ENGINE_REGISTER_COMPONENT(CoinsSpawner, "CoinsSpawner");
 
-namespace {
-engine::Handle<CoinsSpawner>& Last() {
-    static engine::Handle<CoinsSpawner> last;
-    return last;
-}
-
-engine::Vec3 ScreenPointOf(engine::Transform& transform) {
-    if (auto* rect = transform.object().GetComponent<engine::ui::RectTransform>()) {
-        const engine::Vec2 centre = rect->screenRect().center();
-        return {centre.x, centre.y, 0.f};
-    }
-    return transform.position();
-}
-}  // namespace
-
-CoinsSpawner* CoinsSpawner::Instance() { return Last().get(); }
+CoinsSpawner* CoinsSpawner::Instance() { return LastCreated<CoinsSpawner>().get(); }
 
 void CoinsSpawner::VisitFields(engine::FieldReader& fields) {
     fields("_coinPrefab", _coinPrefab)("_mainCoin", _mainCoin)("_coinStartPosition", _coinStartPosition);
 }
 
-void CoinsSpawner::OnCreate() { Last() = this; }
+void CoinsSpawner::OnCreate() { LastCreated<CoinsSpawner>() = this; }
 
 std::vector<int> CoinsSpawner::SplitIntoCoins(int moneyAmount) {
     if (moneyAmount <= 0) return {};
@@ -70,9 +56,9 @@ void CoinsSpawner::Spawn(int moneyAmount, Infrastructure::Services::PersistentPr
         OnGetCoin(moneyAmount, isInGame);
         return;
     }
-    const engine::Vec3 target = ScreenPointOf(*destination);
+    const engine::Vec3 target = Coin::ScreenPointOf(*destination);
     engine::Transform* start = _coinStartPosition.get();
-    const engine::Vec3 from = start != nullptr ? ScreenPointOf(*start) : ScreenPointOf(transform());
+    const engine::Vec3 from = start != nullptr ? Coin::ScreenPointOf(*start) : Coin::ScreenPointOf(transform());
     std::erase_if(_coins, [](const engine::Handle<Coin>& coin) { return !coin; });
 
     engine::InstantiateArgs args;

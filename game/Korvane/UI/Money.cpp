@@ -10,27 +10,24 @@
 #include "tween/Tween.h"
 
 #include "Korvane/UI/CoinBlinker.h"
+#include "Korvane/UI/LastCreated.h"
 
 namespace Korvane::UI {
 
 ENGINE_REGISTER_COMPONENT(Money, "Money");
 
 namespace {
-engine::Handle<Money>& Last() {
-    static engine::Handle<Money> last;
-    return last;
-}
 constexpr float kBlinkSeconds = 0.1f;
 }  // namespace
 
-Money* Money::Instance() { return Last().get(); }
+Money* Money::Instance() { return LastCreated<Money>().get(); }
 
 void Money::VisitFields(engine::FieldReader& fields) {
     fields("_moneyText", _moneyText)("_coinImage", _coinImage)("_blinkStrength", _blinkStrength);
 }
 
 void Money::OnCreate() {
-    Last() = this;
+    LastCreated<Money>() = this;
     ShowRealAmount();
 }
 
