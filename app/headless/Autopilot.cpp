@@ -2,8 +2,10 @@
 // nearest enemies and toward pick-ups, and answers the screens, all through input and clicks.
 #include "Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -40,6 +42,15 @@ std::string ButtonName(engine::ui::Selectable& s) {
     std::string name = s.object().name();
     if (engine::Transform* parent = s.object().transform().parent()) name += " " + parent->object().name();
     return name;
+}
+
+// The N of an "xN" word in a button's name, 0 without one.
+int Multiplier(const std::string& name) {
+    int best = 0;
+    for (const std::string& word : Words(name))
+        if (word.size() > 1 && word.size() <= 4 && word[0] == 'x' && word.find_first_not_of("0123456789", 1) == std::string::npos)
+            best = std::max(best, std::stoi(word.substr(1)));
+    return best;
 }
 
 }  // namespace
@@ -160,7 +171,6 @@ engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, doub
         case Screen::BonusStats:   // the row picked above
         case Screen::StartButton:
         case Screen::TrophyHero:
-        case Screen::TrophyCoins:
         case Screen::TrophySkill:
             return candidates_.front();
         default:
@@ -174,8 +184,10 @@ engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, doub
     engine::ui::Selectable* decline = nullptr;
     engine::ui::Selectable* take = nullptr;
     for (engine::ui::Selectable* s : candidates_) {
-        engine::ui::Selectable*& slot = IsDeclineName(ButtonName(*s)) ? decline : take;
-        if (!slot) slot = s;
+        const std::string name = ButtonName(*s);
+        engine::ui::Selectable*& slot = IsDeclineName(name) ? decline : take;
+        // Of several videos on offer the one that multiplies most.
+        if (!slot || (&slot == &take && Multiplier(name) > Multiplier(ButtonName(*slot)))) slot = s;
     }
     // The store page and the pause menu's links are no offers.
     const bool offer = which != Screen::RateUs && which != Screen::PauseMenu;

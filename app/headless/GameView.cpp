@@ -222,5 +222,16 @@ int GameView::rank() const { return context_ && progress_ ? progress_->Progress(
 int GameView::chapter() const {
     return context_ && progress_ ? progress_->Progress().GameStats.CurrentLevel + 1 : 0;
 }
+float GameView::trophyProgress() const {
+    return context_ && progress_ ? progress_->Progress().TrophyRoadProgress.Progress : 0.f;
+}
+float GameView::trophyCollected() const {
+    return context_ && progress_ ? progress_->Progress().TrophyRoadProgress.CollectedProgress : 0.f;
+}
+int GameView::heroesOwned() const {
+    if (!context_ || !progress_) return 0;
+    const auto& owned = progress_->Progress().PurchasedVariants.PurchasedVariant;
+    return static_cast<int>(std::count_if(owned.begin(), owned.end(), [](const auto& entry) { return entry.second; }));
+}
 
 }  // namespace headless

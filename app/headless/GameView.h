@@ -103,6 +103,10 @@ public:
     // The button of the bonus-statistics row with the lowest price that coins can pay now, if
     // any (a row offering a video instead does not count).
     engine::ui::Selectable* CheapestAffordableBonus() const;
+    // The trophy road: percent reached by play, percent collected, hero variants owned.
+    float trophyProgress() const;
+    float trophyCollected() const;
+    int heroesOwned() const;
 
     // The object of the screen's component when it exists, active or not.
     engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }

@@ -74,10 +74,12 @@ std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
         "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"lowest_health\":%.1f,\"rank\":%d,\"wallet\":%d,"
+        "\"trophy_progress\":%.2f,\"trophy_collected\":%.2f,\"heroes_owned\":%d,"
         "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.rank, r.wallet, r.gameSeconds, r.frames,
-        r.wallSeconds);
+        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.rank, r.wallet,
+        static_cast<double>(r.trophyProgress), static_cast<double>(r.trophyCollected), r.heroesOwned, r.gameSeconds,
+        r.frames, r.wallSeconds);
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -218,6 +220,11 @@ RunRecord Runner::PlayRun(int run) {
         r.lowestHealth = std::min(r.lowestHealth, health);
         lastHealth = health;
     };
+    auto takeTrophies = [&] {
+        r.trophyProgress = view.trophyProgress();
+        r.trophyCollected = view.trophyCollected();
+        r.heroesOwned = view.heroesOwned();
+    };
     auto closeSpan = [&] {
         if (played) {
             r.gameSeconds = rt.time().time - playStart;
@@ -259,6 +266,7 @@ RunRecord Runner::PlayRun(int run) {
             r.coins = view.coins() - coinsBefore;
             r.rank = view.rank();
             r.wallet = view.coins();
+            takeTrophies();
             return r;
         }
         const bool timedOut = rt.time().realTime - runStart >= options_.runTimeout;
@@ -267,6 +275,7 @@ RunRecord Runner::PlayRun(int run) {
             r.coins = coinsTaken ? view.coins() - coinsBefore : 0;
             r.rank = view.rank();
             r.wallet = view.coins();
+            takeTrophies();
             if (timedOut) {
                 r.note = std::string(ended ? "after a " + r.result + ", " : "") + "waited for " + pilot.waitingOn();
                 r.result = "timeout";

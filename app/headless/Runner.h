@@ -25,6 +25,9 @@ struct RunRecord {
     double lowestHealth = 0;  // the hero's fewest hit points during play
     int rank = 0;    // after the run
     int wallet = 0;  // the saved balance after the run
+    float trophyProgress = 0;   // the trophy road at the run's end: percent reached,
+    float trophyCollected = 0;  // percent collected (on the hero choice before the run)
+    int heroesOwned = 0;
     double gameSeconds = 0;  // from the start of play to the result
     long long frames = 0;
     double wallSeconds = 0;

@@ -106,6 +106,21 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
     EXPECT_NE(first.err.find("run 3/3: "), std::string::npos) << first.err;
 }
 
+TEST_F(HeadlessRunner, WinsWalkTheTrophyRoadAndTheRecordShowsItsUnlocks) {
+    // Each win is worth a chapter; the road is collected on the hero choice before a run.
+    const Outcome o = Run(kThreeRuns);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 3u) << o.out;
+    for (const auto& record : objects)
+        for (const char* key : {"trophy_progress", "trophy_collected"}) EXPECT_TRUE(record.at(key).is_number()) << key;
+    ASSERT_EQ(objects[2].at("result"), "win") << o.out;
+    EXPECT_GT(objects[2].at("trophy_progress").get<double>(), 200);
+    EXPECT_GT(objects[2].at("trophy_collected").get<double>(), 100) << "the first chapter was collected";
+    EXPECT_EQ(objects[0].at("heroes_owned").get<int>(), 1);
+    EXPECT_EQ(objects[2].at("heroes_owned").get<int>(), 2) << "the chapter's hero was unlocked";
+}
+
 TEST_F(HeadlessRunner, LeavesNoTraceOutsideAnAskedForDataFolder) {
     const Outcome o = Run("--seed 2 --step 0.1 --seconds 15 --no-progress");
     ASSERT_EQ(o.status, 0) << o.err;

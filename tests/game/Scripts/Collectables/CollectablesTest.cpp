@@ -127,8 +127,9 @@ TEST_F(PickUps, EachKindsUseOnceItReachesTheHero) {
         Place(c.path, kNear);
         Seconds(1.0);
         EXPECT_EQ(Spawner().UsedBombsAmount, c.bombs) << c.path;
-        EXPECT_EQ(LevelCoins(), c.coins) << c.path;
         EXPECT_EQ(!spawn.CanSpawnNewEnemies() && c.wavesPaused, c.wavesPaused) << c.path;
+        Seconds(1.5);  // the coins fly on to the counter before they count
+        EXPECT_EQ(LevelCoins(), c.coins) << c.path;
     }
 }
 
@@ -173,10 +174,11 @@ TEST_F(PickUps, AMagnetBringsInEveryCrystalAndCoinLyingAboutButNothingElse) {
     Place("Collectables/Magnet", kNear);
     Seconds(1.5);  // before the first wave, whose dead would leave crystals too
     EXPECT_FLOAT_EQ(Xp().Experience.Value(), 30.f);
-    EXPECT_EQ(LevelCoins(), 1);
     (void)coin;
     EXPECT_TRUE(Listed(bomb)) << "bombs stay where they are";
     EXPECT_EQ(Spawner().UsedBombsAmount, 0);
+    Seconds(1.5);  // the coin flies on to the counter before it counts
+    EXPECT_EQ(LevelCoins(), 1);
 }
 
 TEST_F(PickUps, TheVisibleCountsFollowTheRenderersInViewAndLeaveWithThePickUp) {

@@ -48,6 +48,9 @@
 #include "Scripts/Infrastructure/Services/UI/EndGame/RateUsService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/WinScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/Money/MoneyScreen.h"
+#include "Korvane/UI/CoinBlinker.h"
+#include "Korvane/UI/CoinsSpawner.h"
+#include "Korvane/UI/Money.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/DragToMoveScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
@@ -230,6 +233,9 @@ TEST_F(CompositionRoot, ScreensAndInitialisedServicesAreReadyBeforeTheFirstFrame
     expect(scene.FindFirst<S::Pause::PauseButton>(true), "pause button");
     expect(scene.FindFirst<S::TrophyRoad::TrophyRoadService>(true), "trophy road");
     expect(scene.FindFirst<S::Money::MoneyScreen>(true), "money");
+    expect(scene.FindFirst<Korvane::UI::CoinsSpawner>(true), "coin flight");
+    expect(scene.FindFirst<Korvane::UI::Money>(true), "coin icon punch");
+    expect(scene.FindFirst<Korvane::UI::CoinBlinker>(true), "coin icon");
     expect(scene.FindFirst<Screens::OfflineRewardScreen>(true), "offline reward");
     expect(scene.FindFirst<S::Chest::ChestScreenService>(true), "chest screen");
     expect(scene.FindFirst<Korvane::Scripts::Communicator>(true), "event hub");

@@ -16,6 +16,7 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillChooseHelper.h"
+#include "Scripts/Infrastructure/StaticData/TrophyRoad/TrophyConstructor.h"
 #include "Scripts/Skills/Skill.h"
 
 namespace Infrastructure::Services::Skills {
@@ -131,7 +132,9 @@ SkillChooser::SkillChooser(PersistentProgressService& progressService,
     : _tutorialHelper(engine::Resources::Shared().Load<StaticData::SkillChooseHelper>(AssetData::AssetPath::TutorialSkills)),
       _helper(engine::Resources::Shared().Load<StaticData::SkillChooseHelper>(AssetData::AssetPath::StandartSkills)),
       _progressService(progressService),
-      _inGameStatsService(inGameStatsService) {}
+      _inGameStatsService(inGameStatsService),
+      _trophyConstructor(
+          engine::Resources::Shared().Load<StaticData::TrophyConstructor>(AssetData::AssetPath::TrophyConstructor)) {}
 
 void SkillChooser::SetPlayerVariant(const StaticData::PlayerVariant& playerVariant) { _playerVariant = &playerVariant; }
 
@@ -140,13 +143,7 @@ const StaticData::SkillChooseHelper& SkillChooser::GetActualHelper() const {
 }
 
 SkillChooser::SkillList SkillChooser::LockedSkills() const {
-    const float collected = _progressService.Progress().TrophyRoadProgress.CollectedProgress;
-    SkillList locked;
-    // A skill at exactly the collected mark is open.
-    for (const TrophySkill& entry : _trophySkills)
-        if (entry.SkillData != nullptr && static_cast<float>(entry.Percentage) > collected)
-            locked.push_back(entry.SkillData);
-    return locked;
+    return _trophyConstructor.GetLockedSkills(_progressService.Progress().TrophyRoadProgress.CollectedProgress);
 }
 
 SkillChooser::RandomSource& SkillChooser::Random() {

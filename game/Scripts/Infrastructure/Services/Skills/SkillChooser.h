@@ -15,6 +15,7 @@
 namespace Infrastructure::StaticData {
 class PlayerVariant;
 class SkillChooseHelper;
+class TrophyConstructor;
 }  // namespace Infrastructure::StaticData
 namespace Skills {
 class Skill;
@@ -39,18 +40,12 @@ public:
         virtual float Value() = 0;
     };
 
-    // A skill the trophy road has yet to unlock, at its place on the road.
-    struct TrophySkill {
-        const StaticData::SkillData* SkillData = nullptr;
-        int Percentage = 0;
-    };
-
     // The first runs of a player draw from the tutorial pools.
     static constexpr int TutorialRuns = 2;
     static constexpr int OfferSize = 3;
     static constexpr float MinimalBanRoll = 0.0001f;
 
-    // Loads both pool assets.
+    // Loads both pool assets and the trophy road's.
     SkillChooser(PersistentProgressService& progressService, InGameStats::InGameStatsService& inGameStatsService);
 
     // Run start: its slots limit what may be offered.
@@ -63,8 +58,6 @@ public:
 
     // Null: the running engine's shared generator.
     void SetRandomSource(RandomSource* random) { _random = random; }
-    // The trophy road's skill entries; none until the road's data is there, so nothing is locked.
-    void SetTrophySkills(std::vector<TrophySkill> trophySkills) { _trophySkills = std::move(trophySkills); }
 
     // The pool assets used this run and the skills locked at the collected progress.
     const StaticData::SkillChooseHelper& GetActualHelper() const;
@@ -80,7 +73,7 @@ private:
     PersistentProgressService& _progressService;
     InGameStats::InGameStatsService& _inGameStatsService;
     const StaticData::PlayerVariant* _playerVariant = nullptr;
-    std::vector<TrophySkill> _trophySkills;
+    const StaticData::TrophyConstructor& _trophyConstructor;
     RandomSource* _random = nullptr;
 };
 

@@ -67,7 +67,12 @@ protected:
                      R"({"SkillsForLevels":[
                          {"Level":1,"Skills":["Skills/A1","Skills/A2","Skills/P1","Skills/P2","Skills/P3"]},
                          {"Level":5,"Skills":["Skills/A3","Skills/A1","Skills/P3"]}]})");
+        // The trophy road holds A1 back until it is collected up to 300.
+        assets.Write("TrophyRoad/Trophy Constructor", R"({"TrophyEntities":[
+            {"TrophyType":3,"Amount":10,"Percentage":100},{"TrophyType":3,"Amount":10,"Percentage":200},
+            {"TrophyType":1,"SkillData":"Skills/A1","Percentage":300}]})");
         progress = std::make_unique<Infrastructure::Services::PersistentProgressService>();
+        progress->Progress().TrophyRoadProgress.CollectedProgress = 300;
         chooser = std::make_unique<SkillChooser>(*progress, stats);
         chooser->SetRandomSource(&random);
         variant.ActiveSkillSlots = 4;
@@ -201,7 +206,6 @@ TEST_F(SkillChooserTest, WhenTheBanLeavesAListNothingItFallsBackPastTheBan) {
 }
 
 TEST_F(SkillChooserTest, ATrophySkillAboveTheCollectedMarkIsLockedAndAtItOpen) {
-    chooser->SetTrophySkills({{S("A1"), 300}});
     struct Row {
         float collected;
         Names offer;

@@ -90,6 +90,7 @@ struct Assets : TestSupport::AssetFixture {
         Write("Test/Skills/Probe", SkillJson("Test/Prefabs/Probe", 1));
         Write("Test/Skills/Other", SkillJson("Test/Prefabs/Other", 0));
         Write("Test/Skills/Buddy", SkillJson("Test/Prefabs/Buddy", 2));
+        Write("TrophyRoad/Trophy Constructor", R"({"TrophyEntities": []})");  // nothing held back
         Write("Test/Skills/Broken", SkillJson("Test/Prefabs/Empty", 1));
         Write("Test/Prefabs/Probe", R"({"name": "Probe", "components": [{"type": "ProbeSkill", "SkillData": "Test/Skills/Probe"}]})");
         Write("Test/Prefabs/Other", R"({"name": "Other", "components": [{"type": "ProbeSkill", "SkillData": "Test/Skills/Other"}]})");
