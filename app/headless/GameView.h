@@ -36,10 +36,19 @@ class PlayerStatsService;
 namespace InGameStats {
 class InGameStatsService;
 }
+namespace Skills {
+class SkillHolderService;
+}
 }  // namespace Services
 }  // namespace Infrastructure
 
 namespace headless {
+
+struct HeldSkill {
+    std::string name;
+    int level = 0;
+    bool operator==(const HeldSkill&) const = default;
+};
 
 enum class Phase { Loading, HeroChoice, Playing, Won, Lost, Other };
 const char* PhaseName(Phase phase);
@@ -108,6 +117,11 @@ public:
     float trophyCollected() const;
     int heroesOwned() const;
 
+    // The skills the hero holds, in the order taken: a number that changes whenever one is
+    // taken, levelled or removed, and the skills with their levels.
+    int skillsVersion() const;
+    void HeldSkills(std::vector<HeldSkill>& out) const;
+
     // The object of the screen's component when it exists, active or not.
     engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }
 
@@ -122,6 +136,7 @@ private:
     Infrastructure::Services::InGameStats::InGameStatsService* stats_ = nullptr;
     Infrastructure::Services::PlayerStatsService* heroStats_ = nullptr;
     Infrastructure::Services::PersistentProgressService* progress_ = nullptr;
+    Infrastructure::Services::Skills::SkillHolderService* skills_ = nullptr;
     Phase phase_ = Phase::Loading;
 
     engine::Handle<engine::SceneObject> screens_[static_cast<int>(Screen::Count)];

@@ -80,6 +80,11 @@ std::string ToJson(const RunRecord& r) {
         r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.rank, r.wallet,
         static_cast<double>(r.trophyProgress), static_cast<double>(r.trophyCollected), r.heroesOwned, r.gameSeconds,
         r.frames, r.wallSeconds);
+    json += ",\"skills\":[";
+    for (size_t i = 0; i < r.skills.size(); ++i)
+        json += Format("%s{\"name\":\"%s\",\"level\":%d}", i ? "," : "", Escaped(r.skills[i].name).c_str(),
+                       r.skills[i].level);
+    json += "]";
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -211,6 +216,7 @@ RunRecord Runner::PlayRun(int run) {
     Clock::time_point playStartWall;
 
     double lastHealth = 0;
+    int skillsVersion = -1;
     auto takeCounters = [&] {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
@@ -219,6 +225,11 @@ RunRecord Runner::PlayRun(int run) {
         if (health < lastHealth) r.damageTaken += lastHealth - health;
         r.lowestHealth = std::min(r.lowestHealth, health);
         lastHealth = health;
+        // The holder forgets its skills as the run ends: keep the last list seen while playing.
+        if (const int version = view.skillsVersion(); view.phase() == Phase::Playing && version != skillsVersion) {
+            skillsVersion = version;
+            view.HeldSkills(r.skills);
+        }
     };
     auto takeTrophies = [&] {
         r.trophyProgress = view.trophyProgress();

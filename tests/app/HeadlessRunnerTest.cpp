@@ -90,6 +90,12 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
             EXPECT_GE(o.at(key).get<double>(), 0) << key;
         // Below zero after a lethal hit.
         EXPECT_TRUE(o.at("lowest_health").is_number());
+        bool shotgun = false;
+        for (const auto& skill : o.at("skills")) {
+            EXPECT_GE(skill.at("level").get<int>(), 1);
+            shotgun = shotgun || skill.at("name") == "Shotgun";
+        }
+        EXPECT_TRUE(shotgun) << "the default hero's start skill, held to the end: " << o.dump();
     }
 
     const Outcome second = Run(kThreeRuns);
@@ -119,6 +125,22 @@ TEST_F(HeadlessRunner, WinsWalkTheTrophyRoadAndTheRecordShowsItsUnlocks) {
     EXPECT_GT(objects[2].at("trophy_collected").get<double>(), 100) << "the first chapter was collected";
     EXPECT_EQ(objects[0].at("heroes_owned").get<int>(), 1);
     EXPECT_EQ(objects[2].at("heroes_owned").get<int>(), 2) << "the chapter's hero was unlocked";
+}
+
+// Long enough for a few level-ups: the picks include passives, and one of them gains a level.
+TEST_F(HeadlessRunner, ARunOffersAndLevelsPassivesAndListsThemAtItsEnd) {
+    const Outcome o = Run("--runs 1 --seed 1 --json --step 0.05 --win-after 150 --timeout 300 --no-progress");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 1u) << o.out;
+    const auto& skills = objects[0].at("skills");
+    int passives = 0, levels = 0;
+    for (const auto& skill : skills) {
+        if (skill.at("name") != "Shotgun") ++passives;
+        levels += skill.at("level").get<int>();
+    }
+    EXPECT_GE(passives, 1) << skills.dump();
+    EXPECT_GT(levels, static_cast<int>(skills.size())) << "some skill was levelled: " << skills.dump();
 }
 
 TEST_F(HeadlessRunner, LeavesNoTraceOutsideAnAskedForDataFolder) {
