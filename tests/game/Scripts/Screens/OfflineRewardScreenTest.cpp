@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(TimeAwayAndIncomeLevel, OfflineIncome,
                                            IncomeCase{minutes(90), 0, "01:30", 80, 40},
                                            IncomeCase{minutes(90), 2, "01:30", 120, 60},
                                            IncomeCase{hours(30), 0, "06:00", 160, 160},
-                                           IncomeCase{hours(30), 2, "06:00", 240, 240}));
+                                           IncomeCase{hours(30), 2, "06:00", 240, 240}),
+                         [](const ::testing::TestParamInfo<IncomeCase>& info) {
+                           return std::to_string(std::chrono::duration_cast<minutes>(info.param.away).count()) +
+                                  "MinutesAtLevel" + std::to_string(info.param.incomeLevel);
+                         });
 
 TEST_F(OfflineReward, FifteenMinutesOrLessShowsNothingAndStampsAtOnce) {
   Return(minutes(14), 2);
