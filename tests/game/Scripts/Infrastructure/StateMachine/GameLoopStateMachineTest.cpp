@@ -116,9 +116,11 @@ TEST_F(GameSceneStart, EntersTheHeroChoiceThroughAReset) {
   ExpectCalls({{"SocialInitializer.Initialize",
                              "EnemyPool.Initialize"},
                             kReset,
-                            kChooseEnter,
-                            {"OfflineRewardScreen.Enable"}});
+                            kChooseEnter});
   EXPECT_TRUE(IsActive<PlayerChooseState>());
+  // Then the offline reward: a new player was away no time, so it only starts its close stamp.
+  EXPECT_TRUE(Get<Screens::OfflineRewardScreen>().isStamping());
+  EXPECT_FALSE(Get<Screens::OfflineRewardScreen>().isShown());
 }
 
 TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
