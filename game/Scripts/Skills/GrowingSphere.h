@@ -1,5 +1,6 @@
-// The skills' effect spheres: one goes off with its filling shown, grows to its radius in a
-// tenth of a second, acts on what it touches only while it grows, and goes 1.5 s later.
+// The skills' effect spheres: one goes off with its filling shown, grows to its radius (in a
+// tenth of a second unless told otherwise), acts on what it touches while it grows or for its
+// whole life, and goes a fixed time later (1.5 s unless told otherwise).
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     static constexpr float GrowSeconds = 0.1f;
     static constexpr float LifeSeconds = 1.5f;
 
+    // When a contact counts.
+    enum class Contacts { WhileGrowing, WholeLife };
+
     // A new sphere from the template; std::logic_error when there is no template or it carries
     // no T.
     template <class T>
@@ -47,6 +51,7 @@ public:
 
 protected:
     void GoOff(float radius);
+    void GoOff(float radius, float growSeconds, float lifeSeconds, Contacts contacts);
     // The full size is reached.
     virtual void OnGrown() {}
     // Something entered the sphere while it grows.
@@ -55,11 +60,12 @@ protected:
 private:
     [[noreturn]] static void ThrowNoTemplate(const std::type_info& type);
     [[noreturn]] static void ThrowMissingSphere(const std::string& path, const std::type_info& type);
-    engine::Routine DestroyLater();
+    engine::Routine DestroyLater(float lifeSeconds);
 
     engine::Handle<engine::SceneObject> _filling;
     float _radius = 0.f;
     bool _explosionDamage = false;
+    Contacts _contacts = Contacts::WhileGrowing;
 };
 
 }  // namespace Skills
