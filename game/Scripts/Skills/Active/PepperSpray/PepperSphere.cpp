@@ -1,0 +1,50 @@
+// The pepper cloud: it stays where it was sprayed, grows in half a second and, for its whole
+// life, peppers every enemy that walks in (creeps are also stunned).
+#include "Scripts/Skills/Active/PepperSpray/PepperSphere.h"
+
+#include <stdexcept>
+
+#include "engine/Particles.h"
+#include "engine/SceneObject.h"
+
+#include "Scripts/Enemy/EffectsHolder.h"
+#include "Scripts/Enemy/EnemyHealth.h"
+#include "Scripts/Skills/Active/PepperSpray/PepperEffect.h"
+
+namespace Skills::Active {
+
+ENGINE_REGISTER_COMPONENT(PepperSphere, "PepperSphere");
+
+void PepperSphere::VisitFields(engine::FieldReader& fields) {
+    GrowingSphere::VisitFields(fields);
+    fields("_pepperEffect", _pepperEffect)("_pepperParticles", _pepperParticles);
+}
+
+void PepperSphere::SprayPepper(float damage, float radius, float duration, float dotDelay, float stunDuration) {
+    _damage = damage;
+    _duration = duration;
+    _dotDelay = dotDelay;
+    _stunDuration = stunDuration;
+    for (const engine::Handle<engine::ParticleSystem>& handle : _pepperParticles) {
+        engine::ParticleSystem* particles = handle.get();
+        if (particles == nullptr) continue;
+        particles->Stop();
+        particles->duration = duration;
+        particles->Play();
+    }
+    GoOff(radius, CloudGrowSeconds, duration + ExtraLifeSeconds, Contacts::WholeLife);
+}
+
+void PepperSphere::OnContact(engine::Component& other) {
+    auto* health = other.object().GetComponent<Enemy::EnemyHealth>();
+    if (health == nullptr) return;
+    Enemy::EffectsHolder* holder = health->EffectsHolder.get();
+    if (holder == nullptr) return;
+    if (!_pepperEffect) throw std::logic_error("pepper cloud on \"" + object().name() + "\" has no _pepperEffect");
+    PepperEffect& effect = holder->CreateEffect<PepperEffect>(*_pepperEffect.value);
+    const bool creep = health->EnemyType() == Enemy::EnemyType::Creep;
+    effect.SetParametres(_damage, _duration * EffectShare, _dotDelay, creep ? _stunDuration : 0.f);
+    holder->ApplyEffect(effect);
+}
+
+}  // namespace Skills::Active

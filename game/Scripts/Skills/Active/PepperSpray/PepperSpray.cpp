@@ -1,0 +1,53 @@
+// The pepper skill: on every cooldown a cloud where the hero stands, which stays there and
+// poisons the enemies that walk in.
+#include "Scripts/Skills/Active/PepperSpray/PepperSpray.h"
+
+#include "di/InjectorRegistry.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+
+#include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
+#include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+#include "Scripts/Skills/Active/PepperSpray/PepperSphere.h"
+#include "Scripts/Skills/SkillPlaces.h"
+
+namespace Skills::Active {
+
+ENGINE_REGISTER_COMPONENT(PepperSpray, "PepperSpray");
+[[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<PepperSpray>();
+
+void PepperSpray::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
+
+void PepperSpray::Activate() {
+    // The first cloud goes off in here with the template's values: size 0, no pepper.
+    Periodical::Activate();
+    RecomputeOnSkillUpdate([this] { UpdateStats(); });
+    RecomputeOnCurrentFloat(UpgradeType::AttackStrength, [this] { UpdateStats(); });
+}
+
+void PepperSpray::UpdateStats() {
+    _dotDamage = CurrentBaseDotDamage();
+    _radius = CurrentBaseRadius();
+    _dotDuration = CurrentBaseDotDuration();
+    _dotCooldown = CurrentBaseDotCooldown();
+    _stunDuration = CurrentBaseStunDuration();
+}
+
+bool PepperSpray::ActivateSkill() {
+    engine::InstantiateArgs args;
+    args.parent = &ProjectilesContainer(_parentService);
+    args.position = transform().position();
+    args.rotation = engine::Identity();
+    PepperSphere& sphere = GrowingSphere::Create<PepperSphere>(_pepperSpherePrefab, args);
+    _sphere = &sphere;
+    sphere.SprayPepper(_dotDamage, _radius, _dotDuration, _dotCooldown, _stunDuration);
+    return true;
+}
+
+void PepperSpray::VisitFields(engine::FieldReader& fields) {
+    Periodical::VisitFields(fields);
+    fields("_pepperSpherePrefab", _pepperSpherePrefab);
+}
+
+}  // namespace Skills::Active
