@@ -54,7 +54,7 @@ Color Renderer::DrawColor() const {
 
 void Renderer::VisitFields(FieldReader& f) {
     f("shape", shape_)("color", color_)("boundsCenter", boundsCenter_)("boundsSize", boundsSize_)(
-        "materials", materials_)("propertyBlock", block_);
+        "materials", materials_)("propertyBlock", block_)("outline", outline_)("icon", icon_)("facing", facing_);
 }
 
 void Renderer::OnEnable() { detail::ViewState::Of(object().scene().runtime()).AddRenderer(*this); }

@@ -32,7 +32,8 @@ struct Material : ColorProperties {};
 // Per-renderer overrides of material properties; the renderer keeps a copy.
 struct PropertyBlock : ColorProperties {};
 
-enum class RenderShape { Box = 0, Sphere = 1, Capsule = 2 };
+// Gem: a cut stone filling the box (pick-ups that read as valuables).
+enum class RenderShape { Box = 0, Sphere = 1, Capsule = 2, Gem = 3 };
 
 // Visibility is checked once per frame after the late callbacks: entering or leaving the main
 // camera's view raises OnBecameVisible / OnBecameInvisible on the live components of the object.
@@ -65,6 +66,15 @@ public:
     // What the drawer paints: "_BaseColor" as above, else the shape colour.
     Color DrawColor() const;
 
+    // Authored look for the drawer: an outline colour (alpha 0: the drawer's own), an icon id of
+    // the front end drawn over the body (empty: none), and whether a marker shows the facing.
+    Color outline() const { return outline_; }
+    void SetOutline(Color c) { outline_ = c; }
+    const std::string& icon() const { return icon_; }
+    void SetIcon(std::string icon) { icon_ = std::move(icon); }
+    bool showsFacing() const { return facing_; }
+    void SetShowsFacing(bool v) { facing_ = v; }
+
     bool isVisible() const { return visible_; }
 
     void VisitFields(FieldReader& fields) override;
@@ -79,6 +89,9 @@ private:
     Vec3 boundsSize_{1};
     std::vector<Material> materials_;
     PropertyBlock block_;
+    Color outline_{0, 0, 0, 0};
+    std::string icon_;
+    bool facing_ = false;
     bool visible_ = false;
     int viewIndex_ = -1;
 };

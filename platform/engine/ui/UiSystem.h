@@ -29,6 +29,7 @@ struct DrawItem {
     Rect rect;    // screen pixels
     float alpha;  // canvas groups' alpha times the graphic's own
     int sortOrder;
+    float scale = 1;  // screen pixels per canvas unit here (font sizes are in canvas units)
 };
 
 // Pointer events: Click clicks at once; Down then Up clicks when both land on the same element.

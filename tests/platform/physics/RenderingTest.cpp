@@ -258,7 +258,8 @@ TEST(Rendering, ComponentsAreCreatableFromTemplates) {
     auto component = engine::ComponentRegistry::Create("Renderer");
     const engine::Json fields = engine::Json::parse(
         R"({"shape": 1, "color": "#FF0000", "boundsSize": [2, 2, 2],
-            "materials": [{"colors": [["_BaseColor", "#00FF00"]]}]})");
+            "materials": [{"colors": [["_BaseColor", "#00FF00"]]}],
+            "outline": "#FFFFFF", "icon": "heart", "facing": true})");
     engine::FieldReader reader(fields, "test");
     component->VisitFields(reader);
     reader.RejectUnknown();
@@ -266,6 +267,9 @@ TEST(Rendering, ComponentsAreCreatableFromTemplates) {
     EXPECT_EQ(r.shape(), engine::RenderShape::Sphere);
     EXPECT_EQ(r.DrawColor(), engine::Color(0, 1, 0, 1));
     EXPECT_EQ(r.localBounds().extents, Vec3(1));
+    EXPECT_EQ(r.outline(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(r.icon(), "heart");
+    EXPECT_TRUE(r.showsFacing());
     auto light = engine::ComponentRegistry::Create("Light");
     const engine::Json lightFields = engine::Json::parse(R"({"intensity": 0.4})");
     engine::FieldReader lightReader(lightFields, "test");

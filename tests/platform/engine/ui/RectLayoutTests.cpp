@@ -157,5 +157,22 @@ TEST_F(RectLayout, TheDrawListPaintsBySortOrderThenSiblingOrderWithGroupAlpha) {
     EXPECT_FLOAT_EQ(items[2].alpha, 0.25f);
 }
 
+TEST_F(RectLayout, TheDrawListCarriesPixelsPerCanvasUnitForTextSizes) {
+    engine::Camera::SetScreenSize(540, 960);
+    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    canvas.GetComponent<ui::Canvas>()->SetReferenceResolution({1080, 1920});
+    auto& plain = MakeBox(canvas, "Plain", {0, 0}, {10, 10}).AddComponent<ui::Image>();
+    SceneObject& grown = MakeBox(canvas, "Grown", {0, 0}, {10, 10});
+    grown.transform().SetLocalScale({2, 2, 1});
+    auto& inside = MakeBox(grown, "Inside", {0, 0}, {10, 10}).AddComponent<ui::Image>();
+    std::vector<ui::DrawItem> items;
+    ui::UiSystem::Shared().BuildDrawList(items);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].graphic, &plain);
+    EXPECT_FLOAT_EQ(items[0].scale, 0.5f);
+    EXPECT_EQ(items[1].graphic, &inside);
+    EXPECT_FLOAT_EQ(items[1].scale, 1.f);
+}
+
 }  // namespace
 }  // namespace uitest
