@@ -1,17 +1,20 @@
-// Draws one frame of the running engine into an SDL renderer: the world seen by the main camera
-// (renderers by their shapes and colours), the UI model on top, and a playing ad's overlay.
+// Draws one frame of the running engine into an SDL renderer: the world seen by the main camera,
+// the UI model on top, a playing ad's overlay and, when asked, the frame-rate counter.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "DrawRecord.h"
+#include "Fonts.h"
+#include "FrameReport.h"
+#include "SdlBackend.h"
+#include "SpriteLooks.h"
+#include "UiPainter.h"
+#include "WorldPainter.h"
 #include "engine/Engine.h"
-#include "engine/Renderer.h"
-#include "engine/ui/Ui.h"
 
 namespace sdk {
 class AdOverlay;
@@ -21,32 +24,29 @@ namespace desktop {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const std::string& fontPath);
-    ~Painter();
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
+    Painter(SDL_Renderer* renderer, const SpriteLookTable& looks);
 
-    void Paint(engine::Runtime& runtime, const sdk::AdOverlay* overlay);
+    // `report`, when given, is filled for this frame.
+    void Paint(engine::Runtime& runtime, const sdk::AdOverlay* overlay, FrameReport* report = nullptr);
     // The close button of the ad overlay, in screen pixels (valid after Paint).
     SDL_Rect adCloseButton() const { return adClose_; }
+    // Shown top-left from the next frame: frames per second over the last half second.
+    void SetFrameRate(float fps) { fps_ = fps; }
+    void ShowFrameRate(bool on) { showFps_ = on; }
+    bool showsFrameRate() const { return showFps_; }
 
 private:
-    void PaintWorld(engine::Runtime& runtime);
-    void PaintUi();
     void PaintOverlay(const sdk::AdOverlay& overlay);
-    void FillEllipse(const SDL_FRect& r, SDL_Color c);
-    void FillSector(engine::Vec2 center, float radius, float from, float to, SDL_Color c);
-    void Text(const std::string& text, int x, int y, int size, SDL_Color color, bool centred = false);
-    int TextWidth(const std::string& text, int size);
-    TTF_Font* Font(int size);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    std::unordered_map<int, TTF_Font*> fonts_;
-    std::vector<engine::Renderer*> renderers_;
-    std::vector<engine::ui::DrawItem> drawList_;
-    std::vector<SDL_Vertex> vertices_;
+    Fonts fonts_;
+    SdlBackend backend_;
+    WorldPainter world_;
+    UiPainter ui_;
+    DrawRecord record_;
     SDL_Rect adClose_{0, 0, 0, 0};
+    float fps_ = 0;
+    bool showFps_ = false;
 };
 
 }  // namespace desktop

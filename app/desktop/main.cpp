@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Fonts.h"
+#include "FrameReport.h"
 #include "KeyMap.h"
+#include "MenuKeys.h"
 #include "Painter.h"
 #include "Png.h"
 #include "Scripts/GameScenes.h"
@@ -21,14 +24,13 @@
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 struct Options {
     std::filesystem::path dataDir;
     double seconds = 0;  // 0: until the window closes
     std::string screenshot;
     std::uint64_t seed = 0;
-    int width = 540, height = 960;
+    bool showFps = false;
+    int width = 360, height = 640;  // fits a 720-pixel-high screen with its panels
 };
 
 void Usage(std::FILE* out) {
@@ -36,9 +38,11 @@ void Usage(std::FILE* out) {
         "usage: survivor [options]\n"
         "  --data-dir DIR     where progress is kept (default: $XDG_DATA_HOME/survivor)\n"
         "  --seed N           seed of the game's random numbers (default: from the clock)\n"
-        "  --size WxH         window size in pixels (default 540x960)\n"
+        "  --size WxH         window size in pixels (default 360x640; the window resizes)\n"
         "  --seconds S        quit after S seconds\n"
-        "  --screenshot FILE  save the last frame as a PNG when quitting\n"
+        "  --screenshot FILE  save the last frame as a PNG when quitting, and on F12; FILE.json\n"
+        "                     beside it tells what was drawn\n"
+        "  --show-fps         start with the frame-rate counter on (F3 toggles it)\n"
         "  --help, --version\n",
         out);
 }
@@ -70,6 +74,8 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
             const char* v = value();
             if (!v) break;
             o.screenshot = v;
+        } else if (arg == "--show-fps") {
+            o.showFps = true;
         } else if (arg == "--size") {
             const char* v = value();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 100 || o.height < 100) break;
@@ -85,13 +91,25 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
     return false;
 }
 
-bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+// The frame just painted (before it is presented) and what was drawn in it.
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, const desktop::FrameReport& report) {
     desktop::Image image;
     SDL_GetRendererOutputSize(renderer, &image.width, &image.height);
     image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), image.width * 4) != 0)
         return false;
-    return desktop::WritePng(path, image);
+    return desktop::WritePng(path, image) && desktop::WriteFrameReport(path + ".json", report);
+}
+
+void ToggleFullScreen(SDL_Window* window) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The canvases and the camera follow the drawable size.
+void FollowWindowSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) engine::Camera::SetScreenSize(w, h);
 }
 
 }  // namespace
@@ -113,12 +131,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "survivor: font library failed: %s\n", TTF_GetError());
         return 1;
     }
-    if (!std::filesystem::exists(kFont)) {
-        std::fprintf(stderr, "survivor: missing font %s (apt-get install fonts-dejavu-core)\n", kFont);
+    if (const std::string missing = desktop::Fonts::Missing(); !missing.empty()) {
+        std::fprintf(stderr, "survivor: missing font %s\n", missing.c_str());
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("Survivor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_SHOWN);
+                                          options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (window) SDL_SetWindowMinimumSize(window, 240, 240);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -133,7 +152,7 @@ int main(int argc, char** argv) {
         runtimeOptions.preferences = std::make_unique<engine::FilePreferences>(options.dataDir / "preferences.json");
         runtimeOptions.seed = options.seed;
         engine::Runtime runtime(std::move(runtimeOptions));
-        engine::Camera::SetScreenSize(options.width, options.height);
+        FollowWindowSize(renderer);
         runtime.app().SetUrlOpener([](const std::string& url) {
             // Only web pages, and never through a shell.
             if (url.rfind("https://", 0) != 0) return;
@@ -148,8 +167,15 @@ int main(int argc, char** argv) {
             sdk::ConnectivityCheck connectivity(runtime.mainThread(), settings.connectivity);
             GameScenes::Start(runtime, {&mediation, &connectivity, settings,
                                         sdk::DeviceInfo::Detect().WithOverrides(settings.device), &analytics});
-            desktop::Painter painter(renderer, kFont);
+            const auto& looks = runtime.resources().Load<desktop::SpriteLookTable>(desktop::kSpriteLooksPath);
+            desktop::Painter painter(renderer, looks);
+            painter.ShowFrameRate(options.showFps);
             desktop::JoystickFromDesktop joystick;
+            desktop::MenuKeys menuKeys;
+            desktop::FrameReport report;
+            bool shootNow = false;
+            int framesCounted = 0;
+            auto countedSince = std::chrono::steady_clock::now();
             auto last = std::chrono::steady_clock::now();
             const auto started = last;
             bool running = true;
@@ -158,11 +184,27 @@ int main(int argc, char** argv) {
                 while (SDL_PollEvent(&event)) {
                     switch (event.type) {
                         case SDL_QUIT: running = false; break;
+                        case SDL_WINDOWEVENT:
+                            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize(renderer);
+                            break;
                         case SDL_KEYDOWN:
                         case SDL_KEYUP: {
                             const bool down = event.type == SDL_KEYDOWN;
                             if (event.key.repeat) break;
-                            joystick.KeyChanged(event.key.keysym.sym, down);
+                            const SDL_Keycode sym = event.key.keysym.sym;
+                            const bool alt = event.key.keysym.mod & KMOD_ALT;
+                            if (down && (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))) {
+                                ToggleFullScreen(window);
+                                break;
+                            }
+                            if (down && sym == SDLK_F3) painter.ShowFrameRate(!painter.showsFrameRate());
+                            if (down && sym == SDLK_F12) shootNow = true;
+                            if (down && !mediation.overlay().active()) {
+                                if (sym >= SDLK_1 && sym <= SDLK_9) menuKeys.PressNumber(sym - SDLK_0);
+                                else if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) menuKeys.PressNumber(sym - SDLK_KP_1 + 1);
+                                else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) menuKeys.PressMain();
+                            }
+                            joystick.KeyChanged(sym, down);
                             if (auto key = desktop::ToEngineKey(event.key.keysym.sym)) {
                                 if (down) runtime.input().PressKey(*key);
                                 else runtime.input().ReleaseKey(*key);
@@ -196,16 +238,31 @@ int main(int argc, char** argv) {
                 const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
                 last = now;
                 runtime.Frame(dt);
-                painter.Paint(runtime, &mediation.overlay());
-                if (options.seconds > 0 && std::chrono::duration<double>(now - started).count() >= options.seconds) {
-                    if (!options.screenshot.empty() && !SaveScreenshot(renderer, options.screenshot)) {
+                const bool timeUp =
+                    options.seconds > 0 && std::chrono::duration<double>(now - started).count() >= options.seconds;
+                const bool shoot = !options.screenshot.empty() && (shootNow || timeUp);
+                painter.Paint(runtime, &mediation.overlay(), shoot ? &report : nullptr);
+                if (shoot) {
+                    if (SaveScreenshot(renderer, options.screenshot, report)) {
+                        std::printf("survivor: saved %s\n", options.screenshot.c_str());
+                        std::fflush(stdout);
+                    } else {
                         std::fprintf(stderr, "survivor: could not save %s\n", options.screenshot.c_str());
                         result = 1;
                     }
-                    running = false;
+                    shootNow = false;
                 }
+                if (timeUp) running = false;
                 SDL_RenderPresent(renderer);
+                ++framesCounted;
+                if (const double counted = std::chrono::duration<double>(now - countedSince).count(); counted >= 0.5) {
+                    painter.SetFrameRate(static_cast<float>(framesCounted / counted));
+                    framesCounted = 0;
+                    countedSince = now;
+                }
             }
+            // Gone from the screen at once; saving and tearing down follow unseen.
+            SDL_HideWindow(window);
             runtime.preferences().Save();
             runtime.scene().DestroyAll();  // scene objects use the SDK objects: they go first
         }

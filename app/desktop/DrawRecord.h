@@ -1,0 +1,64 @@
+// One frame's drawing as a list the SDL back end replays and the checks read: filled triangles
+// (batched between texts) and texts placed in pixels. Reused from frame to frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace desktop {
+
+enum class TextFace : std::uint8_t { Regular, Bold, Icon };
+
+struct DrawText {
+    size_t first = 0, length = 0;  // bytes in the record's text buffer
+    float x = 0, y = 0;            // top-left, pixels
+    int size = 0;                  // pixels
+    TextFace face = TextFace::Regular;
+    SDL_Color color{255, 255, 255, 255};
+    SDL_Color outline{0, 0, 0, 0};  // alpha 0: none
+};
+
+struct DrawStep {
+    bool text = false;
+    size_t first = 0, count = 0;  // vertices of triangles, or one text
+};
+
+SDL_Color ToSdl(engine::Color c, float alpha = 1.f);
+
+class DrawRecord {
+public:
+    void Clear();
+
+    void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
+    // A convex polygon, filled as a fan.
+    void Polygon(const SDL_FPoint* points, size_t count, SDL_Color color);
+    void Rect(const SDL_FRect& r, SDL_Color color);
+    void RoundRect(const SDL_FRect& r, float radius, SDL_Color color);
+    void Ellipse(SDL_FPoint centre, float rx, float ry, SDL_Color color, int segments = 24);
+    // The band between two ellipses of one centre.
+    void Ring(SDL_FPoint centre, float rx, float ry, float width, SDL_Color color, int segments = 28);
+    void Sector(SDL_FPoint centre, float radius, float fromDegrees, float toDegrees, SDL_Color color);
+    void Text(std::string_view text, float x, float y, int size, TextFace face, SDL_Color color,
+              SDL_Color outline = {0, 0, 0, 0});
+
+    const std::vector<DrawStep>& steps() const { return steps_; }
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+    const std::vector<DrawText>& texts() const { return texts_; }
+    std::string_view TextOf(const DrawText& t) const { return std::string_view(buffer_).substr(t.first, t.length); }
+
+private:
+    void Extend(size_t vertices);
+
+    std::vector<DrawStep> steps_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<DrawText> texts_;
+    std::string buffer_;
+    std::vector<SDL_FPoint> scratch_;
+};
+
+}  // namespace desktop
