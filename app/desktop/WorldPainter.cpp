@@ -138,7 +138,7 @@ void WorldPainter::FacingMarker(const Item& item, DrawRecord& out) {
     const Vec3 side(f.z, 0, -f.x);
     const float r = std::max(item.bounds.extents.x, item.bounds.extents.z);
     const Vec3 c(item.bounds.center.x, 0.02f, item.bounds.center.z);
-    const Vec3 tri[3] = {c + f * (r + 1.3f), c + f * (r + 0.55f) + side * 0.4f, c + f * (r + 0.55f) - side * 0.4f};
+    const Vec3 tri[3] = {c + f * (r + 2.f), c + f * (r + 1.25f) + side * 0.42f, c + f * (r + 1.25f) - side * 0.42f};
     const Color colour = item.renderer->outline().a > 0 ? item.renderer->outline() : Color(1);
     GroundPolygon(tri, 3, ToSdl(colour, 0.9f), out);
 }

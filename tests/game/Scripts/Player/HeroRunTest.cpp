@@ -26,7 +26,7 @@ TEST_F(HeroRun, WalksOverManyTilesWithATileAlwaysUnderItAndThePoolNeverOverdrawn
     auto& ground = Get<Infrastructure::Services::ChunkPositioner>();
     engine::SceneObject& hero = StartRun();
     const float width = ground.chunkWidth();
-    ASSERT_FLOAT_EQ(width, 10.f);
+    ASSERT_FLOAT_EQ(width, 60.f);  // the shipped tiles
 
     // A long diagonal-ish walk: forward, then right, so the hero crosses rows and columns.
     const engine::Vec3 start = hero.transform().position();

@@ -20,6 +20,9 @@ namespace {
 using Infrastructure::Services::Chunk;
 using Infrastructure::Services::ChunkPositioner;
 
+// The shipped tiles: wide enough that the ground covers a wide window's view of the fight.
+constexpr float kTile = 60.f;
+
 class ChunkPositionerTest : public HeroWorld {
 protected:
     ChunkPositioner& Ground() { return Get<ChunkPositioner>(); }
@@ -46,8 +49,8 @@ TEST_F(ChunkPositionerTest, AResetLeavesOneTileAtTheOriginAndTheRestInThePool) {
     EXPECT_EQ(Ground().chunks()[0]->transform().position(), engine::Vec3(0));
     EXPECT_TRUE(Ground().chunks()[0]->object().activeSelf());
     EXPECT_EQ(Ground().poolCount(), 29u);
-    EXPECT_FLOAT_EQ(Ground().chunkWidth(), 10.f);
-    EXPECT_NEAR(Ground().diagonal(), 14.142135f, 1e-4f);
+    EXPECT_FLOAT_EQ(Ground().chunkWidth(), kTile);
+    EXPECT_NEAR(Ground().diagonal(), kTile * 1.4142135f, 1e-4f);
 
     Ground().CustomReset();  // the next run
     Frames(1);
@@ -60,8 +63,9 @@ TEST_F(ChunkPositionerTest, TheFirstStepLaysTheEightNeighboursOfTheOriginTile) {
     StartRun();
     EXPECT_EQ(Ground().chunks().size(), 1u);
     Ground().Step();
-    const std::vector<engine::Vec2> expected = {{-10, -10}, {-10, 0}, {-10, 10}, {0, -10}, {0, 0},
-                                                {0, 10},    {10, -10}, {10, 0},  {10, 10}};
+    const std::vector<engine::Vec2> expected = {{-kTile, -kTile}, {-kTile, 0}, {-kTile, kTile},
+                                                {0, -kTile},      {0, 0},      {0, kTile},
+                                                {kTile, -kTile},  {kTile, 0},  {kTile, kTile}};
     EXPECT_EQ(ActivePositions(), expected);
     Ground().Step();
     EXPECT_EQ(ActivePositions(), expected) << "taken places are not laid twice";
@@ -98,7 +102,7 @@ TEST_F(ChunkPositionerTest, AHeroFarFromEveryTileGetsGroundAgainAtOnce) {
     StartRun();
     Ground().Step();
     // A jump (or a spawn point far from the origin): every tile is behind at once.
-    const engine::Vec3 far{203.f, 0.f, -58.f};
+    const engine::Vec3 far{10 * kTile + 3.f, 0.f, -3 * kTile + 2.f};
     Factory().PlayerTransform->SetPosition(far);
     Ground().Step();
     EXPECT_TRUE(Ground().chunks().empty()) << "all recycled";
@@ -106,7 +110,7 @@ TEST_F(ChunkPositionerTest, AHeroFarFromEveryTileGetsGroundAgainAtOnce) {
     ASSERT_EQ(Ground().chunks().size(), 9u);
     EXPECT_EQ(Ground().chunks().size() + Ground().poolCount(), 30u);
     const std::vector<engine::Vec2> around = ActivePositions();
-    EXPECT_NE(std::find(around.begin(), around.end(), engine::Vec2(200, -60)), around.end())
+    EXPECT_NE(std::find(around.begin(), around.end(), engine::Vec2(10 * kTile, -3 * kTile)), around.end())
         << "the grid point under the hero";
 }
 
