@@ -124,7 +124,8 @@ TEST(SpriteLooks, EverySpriteTheDataNamesHasAnAuthoredLook) {
             ids.insert(text.substr(at + 1, text.find('"', at + 1) - at - 1));
     }
     EXPECT_FALSE(ids.empty());
-    for (const std::string& sprite : ids) EXPECT_NE(table.Find(sprite).sprite, "") << sprite;
+    for (const std::string& sprite : ids)
+        EXPECT_NE(table.Find(sprite).sprite, "") << sprite << ": give it a look (or its folder one) in Sprites/Looks.json";
 }
 
 class MenuKeysTest : public uitest::UiTest {};
