@@ -34,7 +34,8 @@ protected:
         Body body = Enemy(position, kind == Enemy::EnemyType::Creep);
         auto& effects = body.object->AddComponent<Enemy::EffectsHolder>();
         body.health->EffectsHolder = engine::Handle<Enemy::EffectsHolder>(&effects);
-        engine::FieldReader fields(engine::Json{{"_enemyType", static_cast<int>(kind)}}, "test");
+        const engine::Json data{{"_enemyType", static_cast<int>(kind)}};  // the reader keeps a reference
+        engine::FieldReader fields(data, "test");
         body.health->VisitFields(fields);
         return body;
     }

@@ -29,7 +29,7 @@ TEST_F(PoundingTest, AWaveHitsEveryBodyItMeetsWhileGrowingOnceBossesIncluded) {
     Frames(10);
     EXPECT_FLOAT_EQ(creep.lost(), 0.f);
 
-    EXPECT_NEAR(UntilNextWave(skill), 150, 2);  // 250 % of the hero's 1 s cooldown
+    EXPECT_NEAR(UntilNextWave(skill), 140, 2);  // 250 % of the hero's 1 s cooldown, 10 frames already gone
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(creep.lost(), 8.f);
     EXPECT_FLOAT_EQ(boss.lost(), 8.f);
