@@ -31,18 +31,12 @@ void LevelUpExplosion::Construct(Infrastructure::Factories::PlayerFactory& playe
 
 void LevelUpExplosion::Explode() {
     if (!_explosionPrefab) throw std::logic_error("LevelUpExplosion on \"" + object().name() + "\" has no sphere template");
-    engine::InstantiateArgs args;
     // The point exists from the start of a run; outside one the sphere follows the hero itself.
     engine::Transform* point = _playerFactory != nullptr ? _playerFactory->FixedRotationPoint.get() : nullptr;
-    args.parent = point != nullptr ? point : &transform();
-    engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*_explosionPrefab.value, args);
-    auto* sphere = instance.GetComponent<Skills::Passive::SecondChanceSphere>();
-    if (sphere == nullptr) {
-        engine::DestroyImmediate(instance);
-        throw std::logic_error("the explosion template \"" + _explosionPrefab.path + "\" has no SecondChanceSphere");
-    }
-    _sphere = sphere;
-    sphere->Explode(_radius, _poundPower);
+    Skills::Passive::SecondChanceSphere& sphere =
+        Skills::Passive::SecondChanceSphere::Create(_explosionPrefab, point != nullptr ? *point : transform());
+    _sphere = &sphere;
+    sphere.Explode(_radius, _poundPower);
 }
 
 }  // namespace Player

@@ -5,10 +5,8 @@
 #include "engine/Fields.h"
 #include "engine/Particles.h"
 #include "engine/Resources.h"
-#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "tween/Tween.h"
 
 #include "Scripts/Enemy/EffectsHolder.h"
 #include "Scripts/Enemy/EnemyHealth.h"
@@ -19,31 +17,26 @@ namespace Skills::Passive {
 ENGINE_REGISTER_COMPONENT(SecondChanceSphere, "SecondChanceSphere");
 
 void SecondChanceSphere::VisitFields(engine::FieldReader& fields) {
-    fields("_filling", _filling)("_resEffect", _resEffect);
+    GrowingSphere::VisitFields(fields);
+    fields("_resEffect", _resEffect);
+}
+
+SecondChanceSphere& SecondChanceSphere::Create(const engine::TemplateRef& prefab, engine::Transform& parent) {
+    engine::InstantiateArgs args;
+    args.parent = &parent;
+    return GrowingSphere::Create<SecondChanceSphere>(prefab, args);
 }
 
 void SecondChanceSphere::Explode(float radius, float poundPower) {
-    _radius = radius;
     _poundPower = poundPower;
-    if (engine::SceneObject* filling = _filling.get()) filling->SetActive(true);
-    _explosionDamage = true;
-    engine::Handle<SecondChanceSphere> self(this);
-    tween::Scale(transform(), radius, GrowSeconds).OnComplete([self] {
-        SecondChanceSphere* sphere = self.get();
-        if (sphere == nullptr) return;
-        if (engine::ParticleSystem* effect = sphere->_resEffect.get()) effect->Play();
-        sphere->_explosionDamage = false;
-    });
-    StartRoutine(DestroyLater());
+    GoOff(radius);
 }
 
-engine::Routine SecondChanceSphere::DestroyLater() {
-    co_await engine::WaitSeconds(LifeSeconds);
-    engine::Destroy(object());
+void SecondChanceSphere::OnGrown() {
+    if (engine::ParticleSystem* effect = _resEffect.get()) effect->Play();
 }
 
-void SecondChanceSphere::OnTriggerEnter(engine::Component& other) {
-    if (!_explosionDamage) return;
+void SecondChanceSphere::OnContact(engine::Component& other) {
     auto* health = other.object().GetComponent<Enemy::EnemyHealth>();
     if (health == nullptr || health->EnemyType() != Enemy::EnemyType::Creep) return;
     Enemy::EffectsHolder* holder = health->EffectsHolder.get();

@@ -2,38 +2,36 @@
 // radius in a tenth of a second, throws back every creep it touches meanwhile, and goes.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/Fields.h"
 #include "engine/Handle.h"
+
+#include "Scripts/Skills/GrowingSphere.h"
 
 namespace engine {
 class ParticleSystem;
-class SceneObject;
-}  // namespace engine
+}
 
 namespace Skills::Passive {
 
-class SecondChanceSphere : public engine::Component {
+// Reaches creeps only: mini-bosses and bosses are untouched.
+class SecondChanceSphere : public GrowingSphere {
 public:
-    static constexpr float GrowSeconds = 0.1f;
-    static constexpr float LifeSeconds = 1.5f;
+    // A sphere from the template under `parent`; std::logic_error when the template lacks one.
+    static SecondChanceSphere& Create(const engine::TemplateRef& prefab, engine::Transform& parent);
 
     void Explode(float radius, float poundPower);
 
-    bool explosionDamage() const { return _explosionDamage; }
-    float radius() const { return _radius; }
     float poundPower() const { return _poundPower; }
 
     void VisitFields(engine::FieldReader& fields) override;
-    void OnTriggerEnter(engine::Component& other) override;
+
+protected:
+    void OnGrown() override;
+    void OnContact(engine::Component& other) override;
 
 private:
-    engine::Routine DestroyLater();
-
-    engine::Handle<engine::SceneObject> _filling;
     engine::Handle<engine::ParticleSystem> _resEffect;
-    float _radius = 0.f;
     float _poundPower = 0.f;
-    bool _explosionDamage = false;
 };
 
 }  // namespace Skills::Passive
