@@ -17,12 +17,20 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
-#include "Scripts/Skills/Passive/LevelOnlyPassive.h"
+#include "Scripts/Skills/Skill.h"
 
 namespace {
 
 using Infrastructure::Services::Skills::SkillChooser;
 using Infrastructure::StaticData::SkillData;
+
+// A held skill as the offers see it: its level and nothing else.
+class HeldSkill : public Skills::Skill {
+public:
+    void Activate() override {}
+    void Deactivate() override {}
+    void InternalUpgrade() override {}
+};
 
 // Shuffles keep the order, so every list reads as authored; ban rolls come from a script
 // (0 when it runs out, which keeps every entry).
@@ -81,7 +89,7 @@ protected:
     void Level(int level) { stats.ExperienceStats.RealLevel = level; }
     // Owns the skill at the level.
     void Own(const char* name, int level = 1) {
-        auto& skill = engine::CreateObject(name).AddComponent<Skills::Passive::LevelOnlyPassive>();
+        auto& skill = engine::CreateObject(name).AddComponent<HeldSkill>();
         skill.Level = level;
         owned.emplace_back(S(name), engine::Handle<Skills::Skill>(&skill));
     }
