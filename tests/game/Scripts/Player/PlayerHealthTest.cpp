@@ -11,7 +11,8 @@
 #include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Player/PlayerMovement.h"
-#include "Scripts/Skills/Passive/SecondChance/SecondChance.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 
 namespace HeroTests {
 namespace {
@@ -23,6 +24,11 @@ protected:
     Player::PlayerHealth& Health() { return *Factory().Player->GetComponent<Player::PlayerHealth>(); }
     void Hit(float damage) { Health().TakeDamage(damage); }
     int Deaths() const { return Count("ReviveService.Show"); }
+    // Registers with the hero's health as it activates.
+    void TakeSecondChance() {
+        Get<Infrastructure::Services::Skills::SkillHolderService>().AddSkill(
+            &rt.resources().Load<Infrastructure::StaticData::SkillData>("Skills/Passive/SecondChance"));
+    }
 };
 
 TEST_F(PlayerHealthRun, ArmourDividesEveryHit) {
@@ -74,10 +80,7 @@ TEST_F(PlayerHealthRun, TheMaximumCarriesItsChangeIntoTheHitPoints) {
 
 TEST_F(PlayerHealthRun, TheSecondChanceTakesTheLethalHitOnceThenTheNextKills) {
     StartRun();
-    engine::SceneObject& skillObject = engine::CreateObject("SecondChance", &Factory().Player->transform());
-    auto& skill = skillObject.AddComponent<Skills::Passive::SecondChance>();
-    skill.Construct(Stats());
-    Health().SetSecondChance(&skill);
+    TakeSecondChance();
 
     Hp() = 30.f;
     Hit(1000.f);
@@ -91,9 +94,7 @@ TEST_F(PlayerHealthRun, TheSecondChanceTakesTheLethalHitOnceThenTheNextKills) {
 
 TEST_F(PlayerHealthRun, AHitThatLeavesHitPointsIsNoSecondChance) {
     StartRun();
-    auto& skill = engine::CreateObject("SecondChance").AddComponent<Skills::Passive::SecondChance>();
-    skill.Construct(Stats());
-    Health().SetSecondChance(&skill);
+    TakeSecondChance();
     Hit(99.f);
     EXPECT_FLOAT_EQ(Hp().Value(), 1.f);
     Hit(1.f);
