@@ -17,6 +17,7 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStat.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/LooseScreenService.h"
@@ -35,7 +36,9 @@
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/WinState.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Screens/OfflineRewardScreen.h"
+#include "Scripts/Skills/Skill.h"
 #include "Scripts/Units/IPlayerTarget.h"
 
 namespace headless {
@@ -119,6 +122,7 @@ void GameView::Refresh(engine::Runtime& runtime) {
         hero_ = nullptr;
         stats_ = nullptr;
         progress_ = nullptr;
+        skills_ = nullptr;
         for (auto& s : screens_) s = {};
         phase_ = Phase::Loading;
         // The loader scene holds a handful of objects: a search per frame is cheap there.
@@ -131,6 +135,7 @@ void GameView::Refresh(engine::Runtime& runtime) {
         hero_ = Existing<Factories::PlayerFactory>(container);
         stats_ = Existing<Services::InGameStats::InGameStatsService>(container);
         progress_ = Existing<Services::PersistentProgressService>(container);
+        skills_ = Existing<Services::Skills::SkillHolderService>(container);
         nextScreenSearch_ = 0;
     }
     if (runtime.time().realTime >= nextScreenSearch_) FindScreens(runtime);
@@ -217,6 +222,22 @@ void GameView::bonusLevels(int (&levels)[3]) const {
 
 int GameView::chapter() const {
     return context_ && progress_ ? progress_->Progress().GameStats.CurrentLevel + 1 : 0;
+}
+
+int GameView::skillsVersion() const {
+    if (!context_ || !skills_) return 0;
+    // Count and levels together: a pick either adds a skill or raises a level.
+    int version = 0;
+    for (const auto& [data, skill] : skills_->ActiveSkills())
+        if (const ::Skills::Skill* live = skill.get()) version += 1000 + live->Level.Value();
+    return version;
+}
+
+void GameView::HeldSkills(std::vector<HeldSkill>& out) const {
+    out.clear();
+    if (!context_ || !skills_) return;
+    for (const auto& [data, skill] : skills_->ActiveSkills())
+        if (const ::Skills::Skill* live = skill.get()) out.push_back({data->Label(), live->Level.Value()});
 }
 
 }  // namespace headless

@@ -35,10 +35,19 @@ class PersistentProgressService;
 namespace InGameStats {
 class InGameStatsService;
 }
+namespace Skills {
+class SkillHolderService;
+}
 }  // namespace Services
 }  // namespace Infrastructure
 
 namespace headless {
+
+struct HeldSkill {
+    std::string name;
+    int level = 0;
+    bool operator==(const HeldSkill&) const = default;
+};
 
 enum class Phase { Loading, HeroChoice, Playing, Won, Lost, Other };
 const char* PhaseName(Phase phase);
@@ -100,6 +109,11 @@ public:
     // any (a row offering a video instead does not count).
     engine::ui::Selectable* CheapestAffordableBonus() const;
 
+    // The skills the hero holds, in the order taken: a number that changes whenever one is
+    // taken, levelled or removed, and the skills with their levels.
+    int skillsVersion() const;
+    void HeldSkills(std::vector<HeldSkill>& out) const;
+
     // The object of the screen's component when it exists, active or not.
     engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }
 
@@ -113,6 +127,7 @@ private:
     Infrastructure::Factories::PlayerFactory* hero_ = nullptr;
     Infrastructure::Services::InGameStats::InGameStatsService* stats_ = nullptr;
     Infrastructure::Services::PersistentProgressService* progress_ = nullptr;
+    Infrastructure::Services::Skills::SkillHolderService* skills_ = nullptr;
     Phase phase_ = Phase::Loading;
 
     engine::Handle<engine::SceneObject> screens_[static_cast<int>(Screen::Count)];

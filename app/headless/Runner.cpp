@@ -75,6 +75,11 @@ std::string ToJson(const RunRecord& r) {
         "\"bonus\":[%d,%d,%d],\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
         r.bonus[0], r.bonus[1], r.bonus[2], r.gameSeconds, r.frames, r.wallSeconds);
+    json += ",\"skills\":[";
+    for (size_t i = 0; i < r.skills.size(); ++i)
+        json += Format("%s{\"name\":\"%s\",\"level\":%d}", i ? "," : "", Escaped(r.skills[i].name).c_str(),
+                       r.skills[i].level);
+    json += "]";
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -196,9 +201,15 @@ RunRecord Runner::PlayRun(int run) {
     long long playStartFrame = 0;
     Clock::time_point playStartWall;
 
+    int skillsVersion = -1;
     auto takeCounters = [&] {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
+        // The holder forgets its skills as the run ends: keep the last list seen while playing.
+        if (const int version = view.skillsVersion(); version != skillsVersion) {
+            skillsVersion = version;
+            view.HeldSkills(r.skills);
+        }
     };
     auto closeSpan = [&] {
         if (played) {

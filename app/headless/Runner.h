@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "GameView.h"
 
 #include "Options.h"
 
@@ -25,6 +28,7 @@ struct RunRecord {
     long long frames = 0;
     double wallSeconds = 0;
     std::string note;  // what a timeout was waiting for
+    std::vector<HeldSkill> skills;  // held at the run's end, in the order taken
 };
 
 // One line of JSON; everything but wall_seconds is the same for the same seed and step.
