@@ -2,6 +2,7 @@
 // nearest enemies and toward pick-ups, and answers the screens, all through input and clicks.
 #include "Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -156,7 +157,11 @@ bool Autopilot::Answer(engine::Runtime& runtime, Screen which, ScreenState& stat
 
 engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, double now) {
     switch (which) {
-        case Screen::SkillChoice:  // the first card
+        case Screen::SkillChoice: {
+            // Any card, as a player tries the skills on offer rather than always the same one.
+            const auto card = static_cast<size_t>(NextUnit() * static_cast<double>(candidates_.size()));
+            return candidates_[std::min(card, candidates_.size() - 1)];
+        }
         case Screen::BonusStats:   // the row picked above
         case Screen::StartButton:
         case Screen::TrophyHero:

@@ -237,7 +237,8 @@ void GameView::HeldSkills(std::vector<HeldSkill>& out) const {
     out.clear();
     if (!context_ || !skills_) return;
     for (const auto& [data, skill] : skills_->ActiveSkills())
-        if (const ::Skills::Skill* live = skill.get()) out.push_back({data->Label(), live->Level.Value()});
+        if (const ::Skills::Skill* live = skill.get())
+            out.push_back({data->SkillName.empty() ? data->Label() : data->SkillName, live->Level.Value()});
 }
 
 }  // namespace headless

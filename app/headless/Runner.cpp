@@ -206,7 +206,7 @@ RunRecord Runner::PlayRun(int run) {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
         // The holder forgets its skills as the run ends: keep the last list seen while playing.
-        if (const int version = view.skillsVersion(); version != skillsVersion) {
+        if (const int version = view.skillsVersion(); view.phase() == Phase::Playing && version != skillsVersion) {
             skillsVersion = version;
             view.HeldSkills(r.skills);
         }

@@ -87,6 +87,12 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
         for (const char* key : {"chapter", "hero_level", "kills", "coins", "frames"})
             EXPECT_TRUE(o.at(key).is_number_integer()) << key;
         for (const char* key : {"game_seconds", "wall_seconds"}) EXPECT_GE(o.at(key).get<double>(), 0) << key;
+        bool shotgun = false;
+        for (const auto& skill : o.at("skills")) {
+            EXPECT_GE(skill.at("level").get<int>(), 1);
+            shotgun = shotgun || skill.at("name") == "Shotgun";
+        }
+        EXPECT_TRUE(shotgun) << "the default hero's start skill, held to the end: " << o.dump();
     }
 
     const Outcome second = Run(kThreeRuns);
@@ -101,6 +107,22 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
     }
     // Each run's summary goes to standard error, never into the JSON stream.
     EXPECT_NE(first.err.find("run 3/3: "), std::string::npos) << first.err;
+}
+
+// Long enough for a few level-ups: the picks include passives, and one of them gains a level.
+TEST_F(HeadlessRunner, ARunOffersAndLevelsPassivesAndListsThemAtItsEnd) {
+    const Outcome o = Run("--runs 1 --seed 1 --json --step 0.05 --win-after 150 --timeout 300 --no-progress");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 1u) << o.out;
+    const auto& skills = objects[0].at("skills");
+    int passives = 0, levels = 0;
+    for (const auto& skill : skills) {
+        if (skill.at("name") != "Shotgun") ++passives;
+        levels += skill.at("level").get<int>();
+    }
+    EXPECT_GE(passives, 1) << skills.dump();
+    EXPECT_GT(levels, static_cast<int>(skills.size())) << "some skill was levelled: " << skills.dump();
 }
 
 TEST_F(HeadlessRunner, LeavesNoTraceOutsideAnAskedForDataFolder) {
