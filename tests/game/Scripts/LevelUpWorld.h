@@ -78,6 +78,13 @@ struct LevelUpWorld : GameLoopTests::GameLoopWorld {
             if (skill) levels += skill->Level.Value();
         return levels;
     }
+    // The finger goes down on the stick for a frame and lifts again: what lifts tap-to-resume.
+    void PressJoystick() {
+        rt.input().PressJoystick();
+        Frames(1);
+        rt.input().ReleaseJoystick();
+        Frames(1);
+    }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : trace.calls) n += c == call;

@@ -21,7 +21,6 @@
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
 #include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Interfaces/IDamageable.h"
 #include "Scripts/Player/AttackCollector.h"
@@ -34,40 +33,6 @@
 
 namespace Infrastructure::Factories {
 namespace {
-
-// The skill screen, the skill holder and the pause menu are still stand-ins without these
-// calls: each is made once the service offers it, and noted in the stand-in trace until then.
-template <class Screen>
-void SetSkillAmount(Screen& skillScreen, int activeSlots, int passiveSlots) {
-    if constexpr (requires { skillScreen.SetSkillAmount(activeSlots, passiveSlots); })
-        skillScreen.SetSkillAmount(activeSlots, passiveSlots);
-    else
-        StandInTrace::Record("SkillScreenService.SetSkillAmount");
-}
-
-template <class Holder>
-void SetPlayerVariant(Holder& skillHolder, const StaticData::PlayerVariant& variant, engine::Transform& player) {
-    if constexpr (requires { skillHolder.SetPlayerVariant(variant, player); })
-        skillHolder.SetPlayerVariant(variant, player);
-    else
-        StandInTrace::Record("SkillHolderService.SetPlayerVariant");
-}
-
-template <class Menu>
-void CreatePlates(Menu& pauseMenu, int activeSlots, int passiveSlots) {
-    if constexpr (requires { pauseMenu.CreatePlates(activeSlots, passiveSlots); })
-        pauseMenu.CreatePlates(activeSlots, passiveSlots);
-    else
-        StandInTrace::Record("PauseMenuService.CreatePlates");
-}
-
-template <class Holder>
-void AddSkill(Holder& skillHolder, const StaticData::SkillData& skill) {
-    if constexpr (requires { skillHolder.AddSkill(skill); })
-        skillHolder.AddSkill(skill);
-    else
-        StandInTrace::Record("SkillHolderService.AddSkill");
-}
 
 template <class T>
 engine::Transform* TransformOfFirstInChildren(engine::SceneObject& root) {
@@ -151,11 +116,11 @@ void PlayerFactory::Enable() {
 
     _playerCameraService.SetTarget(player->transform());
 
-    SetSkillAmount(_skillScreenService, variant.ActiveSkillSlots, variant.PassiveSkillSlots);
-    SetPlayerVariant(_skillHolderService, variant, player->transform());
-    CreatePlates(_pauseMenuService, variant.ActiveSkillSlots, variant.PassiveSkillSlots);
+    _skillScreenService.SetSkillAmount(variant.ActiveSkillSlots, variant.PassiveSkillSlots);
+    _skillHolderService.SetPlayerVariant(variant, player->transform());
+    _pauseMenuService.CreatePlates(variant.ActiveSkillSlots, variant.PassiveSkillSlots);
     for (const engine::AssetRef<StaticData::SkillData>& skill : variant.StartSkills)
-        if (skill) AddSkill(_skillHolderService, *skill);
+        if (skill) _skillHolderService.AddSkill(*skill);
 }
 
 void PlayerFactory::Disable() {

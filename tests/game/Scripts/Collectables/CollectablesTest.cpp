@@ -75,15 +75,15 @@ TEST_F(PickUps, PickUpsSpinWhileOutExceptTheChestAndEveryKindButCrystalsAndCoins
 TEST_F(PickUps, AChestIsTakenOnlyRightByTheHeroAndOpensTheChestScreenWithoutFlying) {
     Collectable& chest = Place("Collectables/Chest", {2.f, 0.f, 0.f});  // within the radius, not right by
     engine::Handle<Collectable> handle(&chest);
+    auto& screen = Get<S::Chest::ChestScreenService>();
     Seconds(0.5);
-    EXPECT_EQ(Count("ChestScreenService.Show"), 0);
+    EXPECT_FALSE(screen.isShown());
     chest.transform().SetPosition(Hero().position() + engine::Vec3(0.5f, 0.f, 0.f));
     Frames(2);
-    EXPECT_EQ(Count("ChestScreenService.Show"), 1);
+    EXPECT_TRUE(screen.isShown());
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << "the chest screen stops the run";
     Frames(1);
     EXPECT_EQ(handle.get(), nullptr);
-    Seconds(0.5);
-    EXPECT_EQ(Count("ChestScreenService.Show"), 1);
 }
 
 TEST_F(PickUps, APickUpWhoseTargetHasGoneWhenItsFlightStartsIsDestroyedWithoutItsEffect) {

@@ -83,8 +83,10 @@ TEST_F(LevelUpQueue, ThreeLevelsAtOnceOpenThePanelOnceRefillItTwiceAndCloseItOnc
     EXPECT_FALSE(engine::ui::ClickByPath(LevelUpCard(2)));
     EXPECT_EQ(Card(LevelUpCard(1)).button()->interactable(), false);
 
-    EXPECT_EQ(Count("PauseButton.Enable"), 0) << "not before the frame time runs in";
-    Frames(1);
+    Frames(5);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << "the run waits for a touch";
+    EXPECT_EQ(Count("PauseButton.Enable"), 0) << "not before time runs again";
+    PressJoystick();
     EXPECT_EQ(Count("PauseButton.Enable"), 1);
     EXPECT_TRUE(Panel().isShown()) << "fading out";
     Seconds(S::SkillChoose::SkillChoosePanelService::SwitchOffSeconds + 0.1);
@@ -101,6 +103,8 @@ TEST_F(LevelUpQueue, ASingleLevelIsOnePickThenTheBlastAndTheEndOfTheSeries) {
     EXPECT_EQ(Xp().VisualLevel.Value(), 2);
     EXPECT_EQ(Xp().RealLevel.Value(), 2);
     EXPECT_NE(Blast(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << "until the joystick is pressed";
+    PressJoystick();
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f);
     EXPECT_EQ(Queue().upgradeState(), UpgradeState::NotStarted);
 }
@@ -115,6 +119,7 @@ TEST_F(LevelUpQueue, ALevelReachedWhileAPickIsOpenWaitsItsTurn) {
     EXPECT_EQ(Xp().RealLevel.Value(), 3) << "refilled for the waiting level";
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f);
     ASSERT_TRUE(engine::ui::ClickByPath(LevelUpCard(1)));
+    PressJoystick();
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f);
 }
 
@@ -130,6 +135,7 @@ TEST_F(LevelUpQueue, ALevelInTheFrameTimeComesBackStillOpensItsPanel) {
     EXPECT_TRUE(LevelUpGroup().interactable());
     EXPECT_EQ(LevelText(), "3");
     EXPECT_TRUE(engine::ui::ClickByPath(LevelUpCard(1)));
+    PressJoystick();
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f);
 }
 
@@ -211,6 +217,8 @@ TEST_F(FirstPick, AHeroWithoutStartSkillsPicksItsFirstWeaponBeforeTheRunGoesOn) 
     EXPECT_EQ(Holder().ActiveSkills().size(), 1u);
     EXPECT_TRUE(Holder().Has(&shotgun));
     EXPECT_NE(Hero().object().GetComponentInChildren<::Skills::Skill>(), nullptr) << "the weapon is made under the hero";
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << "the run waits for a touch";
+    PressJoystick();
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f) << "the end of the opening resumes the run";
     EXPECT_EQ(Xp().VisualLevel.Value(), 1);
     EXPECT_EQ(Xp().RealLevel.Value(), 1);

@@ -34,8 +34,10 @@ TEST_F(LevelUpRun, TheHeroLevelsUpSeveralTimesInTheFirstMinutesPickingTheFirstCa
         // Either the next queued pick or the end of the series, when time runs again.
         if (Queue().estimateUpgrades() > 0)
             EXPECT_EQ(Xp().RealLevel.Value(), realLevel + 1);
-        else
+        else {
+            PressJoystick();  // tap-to-resume
             EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.f);
+        }
     }
     EXPECT_GE(picks, 3) << "levels in the first three minutes";
     EXPECT_EQ(picks, Xp().VisualLevel.Value() - 1) << "one pick per level reached";

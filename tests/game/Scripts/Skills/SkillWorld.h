@@ -9,6 +9,7 @@
 
 #include "di/Di.h"
 #include "di/EngineBridge.h"
+#include "support/RunScreens.h"
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
 #include "physics/Physics.h"
@@ -80,8 +81,7 @@ protected:
     // The screens the holder drives that these tests reach.
     void BindScreens() {
         namespace S = Infrastructure::Services;
-        engine::SceneObject& screens = engine::CreateObject("screens");
-        container.Bind<S::Pause::PauseButton>().FromInstance(screens.AddComponent<S::Pause::PauseButton>());
+        testsupport::BindRunScreens(container);
         container.Bind<S::PersistentProgressService>();
         container.Bind<S::InGameStats::InGameStatsService>();
         container.Bind<S::Skills::SkillChooser>();

@@ -1,12 +1,16 @@
-// Where the skill holder reaches the skill offers and the screens it drives. Those still
-// without their calls get the least form here: the buddy offer closes at once.
+// Where the skill holder reaches the skill offers and the screens it drives. The buddy offer
+// has no screen yet: it closes as soon as it opens.
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 
 #include "engine/Transform.h"
 
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/DragToMoveScreenService.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
+#include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
+#include "Scripts/Skills/Skill.h"
 #include "Scripts/Projectilles/ProjectilesParent.h"
 
 namespace Infrastructure::Services::Skills {
@@ -32,15 +36,21 @@ void SkillHolderService::ShowLevelUpOffer(const std::vector<const StaticData::Sk
     _diContainer.Resolve<SkillChoose::SkillChoosePanelService>().Show(skills, shouldOpen);
 }
 
-void SkillHolderService::ScreenAddSkill(::Skills::Skill&) {}
+void SkillHolderService::ScreenAddSkill(::Skills::Skill& skill) {
+    _diContainer.Resolve<SkillScreen::SkillScreenService>().AddSkill(skill);
+}
 
-void SkillHolderService::ScreenRemoveSkill(::Skills::Skill&) {}
+void SkillHolderService::ScreenRemoveSkill(::Skills::Skill& skill) {
+    _diContainer.Resolve<SkillScreen::SkillScreenService>().RemoveSkill(*skill.SkillData);
+}
 
-void SkillHolderService::PauseMenuAdd(::Skills::Skill&) {}
+void SkillHolderService::PauseMenuAdd(::Skills::Skill& skill) { _diContainer.Resolve<Pause::PauseMenuService>().Add(skill); }
 
-void SkillHolderService::PauseMenuRemove(::Skills::Skill&) {}
+void SkillHolderService::PauseMenuRemove(::Skills::Skill& skill) {
+    _diContainer.Resolve<Pause::PauseMenuService>().Remove(*skill.SkillData);
+}
 
-void SkillHolderService::ShowDragHint() {}
+void SkillHolderService::ShowDragHint() { _diContainer.Resolve<Pause::DragToMoveScreenService>().Show(); }
 
 engine::Transform* SkillHolderService::ProjectilesContainer() {
     Projectilles::ProjectilesParent* parent = _diContainer.Resolve<ParentService>().ProjectilesParent.get();

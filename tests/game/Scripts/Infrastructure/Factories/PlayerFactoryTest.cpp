@@ -3,6 +3,7 @@
 // explosion with its immunity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeindex>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "Scripts/Enemy/Unit.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
+#include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
 #include "Scripts/Player/FixedRotationPoint.h"
 #include "Scripts/Player/HealEffect.h"
 #include "Scripts/Player/LevelUpExplosion.h"
@@ -138,12 +141,18 @@ TEST_F(PlayerFactoryTest, EnableSwitchesTheHeroOnAndHandsOutWhatTheRunNeeds) {
 
     EXPECT_EQ(followRig->follow.get(), &hero.transform());
     EXPECT_EQ(followRig->lookAt.get(), &hero.transform());
-    // The Scout starts with its one skill; the skill strip and the pause menu are still stand-ins.
+    // The Scout starts with its one skill, with slots for its slot counts on the strip and the menu.
     const auto& startSkills = Variant("Scout").StartSkills;
     ASSERT_EQ(startSkills.size(), 1u);
     EXPECT_TRUE(Get<Infrastructure::Services::Skills::SkillHolderService>().Has(startSkills[0].asset));
-    EXPECT_EQ(Count("SkillScreenService.SetSkillAmount"), 1);
-    EXPECT_EQ(Count("PauseMenuService.CreatePlates"), 1);
+    const auto& scout = Variant("Scout");
+    auto& strip = Get<Infrastructure::Services::SkillScreen::SkillScreenService>();
+    EXPECT_EQ(static_cast<int>(strip.activeSkillIcons().size()), scout.ActiveSkillSlots);
+    EXPECT_EQ(static_cast<int>(strip.passiveSkillIcons().size()), scout.PassiveSkillSlots);
+    auto& menu = Get<Infrastructure::Services::Pause::PauseMenuService>();
+    const int cards = std::max(scout.ActiveSkillSlots, scout.PassiveSkillSlots);
+    EXPECT_EQ(static_cast<int>(menu.activeInfoPlates().size()), cards);
+    EXPECT_EQ(static_cast<int>(menu.passiveInfoPlates().size()), cards);
 
     Factory().Disable();
     EXPECT_FALSE(hero.GetComponent<physics::CharacterController>()->enabled());

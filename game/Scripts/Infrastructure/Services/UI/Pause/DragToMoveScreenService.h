@@ -1,12 +1,30 @@
-// The drag hint that fades in after skill choices and the chest.
-// Made from its stored template when the game scene starts.
+// The drag hint: it fades in while time stands still after a skill choice or the chest, and
+// fades out once the run goes on.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "rx/Disposable.h"
+
+namespace engine::ui {
+class CanvasGroup;
+}
 
 namespace Infrastructure::Services::Pause {
 
-// The least the game loop needs so far: the bound class, with nothing to do yet.
-class DragToMoveScreenService : public engine::Component {};
+class DragToMoveScreenService : public engine::Component {
+public:
+    static constexpr float FadeSeconds = 1.f;
+    static constexpr float FadeOutSeconds = 0.5f;
+
+    void Show();
+    float alpha() const;
+
+    void OnCreate() override;
+
+private:
+    engine::Handle<engine::ui::CanvasGroup> _canvasGroup;
+    rx::CompositeDisposable _disposables;
+};
 
 }  // namespace Infrastructure::Services::Pause

@@ -1,11 +1,46 @@
-// The button that pauses a run and opens the pause menu.
-// Switched off when a run is left.
+// The in-run button that stops time and opens the pause menu. Hidden while a level-up or the
+// buddy offer holds the pause, and when a run is left.
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 
 #include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/ui/Ui.h"
+
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
+#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::Pause {
 
 ENGINE_REGISTER_COMPONENT(PauseButton, "PauseButton");
+[[maybe_unused]] static const bool kPauseButtonInjectable = di::RegisterInjectable<PauseButton>();
+
+void PauseButton::VisitFields(engine::FieldReader& fields) { fields("_button", _button); }
+
+void PauseButton::Construct(PauseMenuService& pauseMenuService) { _pauseMenuService = &pauseMenuService; }
+
+void PauseButton::OnCreate() {
+    _canvas = GetComponent<engine::ui::Canvas>();
+    if (engine::ui::Button* button = _button.get()) button->onClick().Add([this] { Pause(); });
+}
+
+void PauseButton::Pause() {
+    engine::Time::SetScale(0.f);
+    if (_pauseMenuService != nullptr) _pauseMenuService->Show();
+}
+
+void PauseButton::Enable() {
+    StandInTrace::Record("PauseButton.Enable");  // the game loop's trace of its switches
+    if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(true);
+}
+
+void PauseButton::Disable() {
+    StandInTrace::Record("PauseButton.Disable");
+    if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(false);
+}
+
+bool PauseButton::isShown() const {
+    const engine::ui::Canvas* canvas = _canvas.get();
+    return canvas != nullptr && canvas->IsActiveAndEnabled();
+}
 
 }  // namespace Infrastructure::Services::Pause

@@ -1,22 +1,41 @@
-// The button that pauses a run and opens the pause menu.
-// Switched off when a run is left.
+// The in-run button that stops time and opens the pause menu. Hidden while a level-up or the
+// buddy offer holds the pause, and when a run is left.
 #pragma once
 
 #include "di/Di.h"
 #include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
 
 #include "Scripts/Infrastructure/Services/IControlFromState.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
+
+namespace engine::ui {
+class Button;
+class Canvas;
+}  // namespace engine::ui
 
 namespace Infrastructure::Services::Pause {
 
-// The least the game loop needs so far: it records the calls it receives.
-class PauseButton : public engine::Component, public IControlFromState {
- public:
-  using Interfaces = di::Interfaces<IControlFromState>;
+class PauseMenuService;
 
-  void Enable() override { StandInTrace::Record("PauseButton.Enable"); }
-  void Disable() override { StandInTrace::Record("PauseButton.Disable"); }
+class PauseButton : public engine::Component, public IControlFromState {
+public:
+    using Interfaces = di::Interfaces<IControlFromState>;
+
+    void Construct(PauseMenuService& pauseMenuService);
+
+    void Pause();
+    void Enable() override;
+    void Disable() override;
+    bool isShown() const;
+
+    void OnCreate() override;
+    void VisitFields(engine::FieldReader& fields) override;
+
+private:
+    engine::Handle<engine::ui::Canvas> _canvas;
+    engine::Handle<engine::ui::Button> _button;
+    PauseMenuService* _pauseMenuService = nullptr;
 };
 
 }  // namespace Infrastructure::Services::Pause

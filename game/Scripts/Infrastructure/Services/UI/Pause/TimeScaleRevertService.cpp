@@ -1,11 +1,29 @@
-// The tap-to-resume overlay that sets the time scale back to one.
-// Made from its stored template when first needed.
+// The tap-to-resume overlay: after a skill choice, a revive or the chest screen the run stays
+// stopped until the joystick is pressed.
 #include "Scripts/Infrastructure/Services/UI/Pause/TimeScaleRevertService.h"
 
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::Pause {
 
 ENGINE_REGISTER_COMPONENT(TimeScaleRevertService, "TimeScaleRevertService");
+
+void TimeScaleRevertService::OnCreate() { object().SetActive(false); }
+
+void TimeScaleRevertService::Show() {
+    StandInTrace::Record("TimeScaleRevertService.Show");  // the resume path's trace
+    object().SetActive(true);
+}
+
+void TimeScaleRevertService::OnClick() {
+    engine::Time::SetScale(1.f);
+    object().SetActive(false);
+}
+
+bool TimeScaleRevertService::isShown() const { return object().activeInHierarchy(); }
 
 }  // namespace Infrastructure::Services::Pause

@@ -8,6 +8,7 @@
 #include "di/Di.h"
 #include "di/EngineBridge.h"
 #include "game/Tarnwick/AdsWorld.h"
+#include "support/RunScreens.h"
 
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
@@ -30,8 +31,7 @@ struct SkillHolderAd : adstest::AdsWorld {
         container.Bind<Infrastructure::Services::PlayerStatsService>().FromInstance(stats);
         container.Bind<Infrastructure::Factories::EnemyFactory>().FromInstance(enemyFactory);
         container.Bind<Infrastructure::Services::ParentService>();
-        container.Bind<Infrastructure::Services::Pause::PauseButton>().FromInstance(
-            engine::CreateObject("screens").AddComponent<Infrastructure::Services::Pause::PauseButton>());
+        testsupport::BindRunScreens(container);
         container.Bind<Infrastructure::Services::PersistentProgressService>();
         container.Bind<Infrastructure::Services::InGameStats::InGameStatsService>();
         container.Bind<Infrastructure::Services::Skills::SkillChooser>();

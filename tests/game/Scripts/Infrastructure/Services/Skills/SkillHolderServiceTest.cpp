@@ -8,6 +8,7 @@
 
 #include "di/Di.h"
 #include "di/EngineBridge.h"
+#include "support/RunScreens.h"
 #include "engine/Engine.h"
 
 #include "game/Scripts/Infrastructure/AssetFixture.h"
@@ -87,6 +88,7 @@ struct Assets : TestSupport::AssetFixture {
                                  "PlayerVariants/Bruiser", "PlayerVariants/Gunner", "PlayerVariants/Scout",
                                  "Skills/Active/ShootGun"})
             CopyShipped(path);
+        for (const char* path : testsupport::kRunScreenTemplates) CopyShipped(path);
         Write("Test/Skills/Probe", SkillJson("Test/Prefabs/Probe", 1));
         Write("Test/Skills/Other", SkillJson("Test/Prefabs/Other", 0));
         Write("Test/Skills/Buddy", SkillJson("Test/Prefabs/Buddy", 2));
@@ -106,8 +108,7 @@ protected:
     SkillHolder() {
         gLog = &log;
         container.Bind<PlayerStatsService>().FromInstance(stats);
-        container.Bind<Infrastructure::Services::Pause::PauseButton>().FromInstance(
-            engine::CreateObject("screens").AddComponent<Infrastructure::Services::Pause::PauseButton>());
+        testsupport::BindRunScreens(container);
         container.Bind<Infrastructure::Services::ParentService>();
         container.Bind<Infrastructure::Services::PersistentProgressService>();
         container.Bind<Infrastructure::Services::InGameStats::InGameStatsService>();
