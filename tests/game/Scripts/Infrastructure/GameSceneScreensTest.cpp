@@ -92,7 +92,9 @@ TEST(GameSceneFile, PlacesEveryScreenThatLivesInTheSceneOnce) {
     std::map<std::string, int> types;
     CollectComponents(ReadAsset(GameScenes::kDevelopTemplate), types);
     for (const Screen& screen : RunScreens())
-        if (screen.from == From::SceneFile) EXPECT_EQ(types[screen.component], 1) << screen.component;
+        if (screen.from == From::SceneFile) {
+            EXPECT_EQ(types[screen.component], 1) << screen.component;
+        }
 }
 
 using GameScene = GameLoopTests::GameLoopWorld;

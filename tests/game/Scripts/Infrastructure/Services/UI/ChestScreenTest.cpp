@@ -46,6 +46,7 @@ struct ChestScreen : RunScreensWorld {
         ads.OnAdStarted.Subscribe([this](const Pelmark::AdInfo& i) { started.push_back(i.Placement); });
         Frames(5);
         ASSERT_TRUE(Pelmark::AdsManager::Ready());
+        Pelmark::AdsManager::CancelAllAds(true, true);  // as the loader does: no interstitial of its own accord
         StartRun("PlayerVariants/Ranger");  // the shotgun
         Holder().AddSkill(&Skill("Skills/Passive/DamageBoost"));
         Seconds(1.1);  // the health bar is up

@@ -80,12 +80,15 @@ TEST_F(Pause, AGivenUpSkillLeavesAnEmptyCardInItsPlaceForTheNextSkillOfItsType) 
     EXPECT_EQ(cards.at(0)->SkillData, nullptr);
     EXPECT_EQ(Background(*cards.at(0)).sprite(), "PausePlates/PassiveEmpty");
     EXPECT_EQ(cards.at(1)->SkillData, armor);
+    Frames(1);  // the old card is gone at the frame's end and the places close up
     EXPECT_EQ(cards.at(1)->transform().siblingIndex(), sibling);
     Holder().AddSkill(&Skill("Skills/Passive/HealthBoost"));
     EXPECT_EQ(cards.at(0)->SkillData, &Skill("Skills/Passive/HealthBoost")) << "the first empty card of the list";
 }
 
 TEST_F(Pause, ThePrivacyLinkOpensOnlyAnHttpsAddress) {
+    EXPECT_FALSE(engine::ui::ClickByPath("PauseScrean/Privacy")) << "only in the open menu";
+    ASSERT_TRUE(engine::ui::ClickByPath("PauseButton/Button"));
     ASSERT_TRUE(engine::ui::ClickByPath("PauseScrean/Privacy"));
     ASSERT_EQ(rt.app().openedUrls().size(), 1u);
     EXPECT_EQ(rt.app().openedUrls()[0].rfind("https://", 0), 0u);
