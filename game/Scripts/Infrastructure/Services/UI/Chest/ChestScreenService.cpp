@@ -172,7 +172,7 @@ void ChestScreenService::Collect(bool showReward) {
                 HidePlates(_platesAmount);
                 Hide();
                 if (engine::Animator* animator = _animator.get()) animator->SetTrigger(ClosePanel);
-                _progressService->Progress().GameAds.SkippedAds = 0;
+                _progressService->Progress().GameAds.RewardUsed();
             },
             nullptr);
     } else {

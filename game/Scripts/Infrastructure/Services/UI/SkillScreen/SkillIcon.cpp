@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 
+#include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Skills/Periodical.h"
 #include "Scripts/Skills/Skill.h"
@@ -55,7 +56,7 @@ void SkillIcon::SetSkill(::Skills::Skill& skill) {
 }
 
 void SkillIcon::SetActiveSkill(::Skills::Skill& skill) {
-    if (engine::SceneObject* badge = _badge.get()) badge->SetActive(true);
+    SetActive(_badge, true);
     if (auto* periodical = dynamic_cast<::Skills::Periodical*>(&skill)) {
         engine::Handle<::Skills::Periodical> owner(periodical);
         rx::Disposable subscription = periodical->CooldownProgress.Subscribe([this, owner](float progress) {
@@ -70,7 +71,7 @@ void SkillIcon::SetActiveSkill(::Skills::Skill& skill) {
 }
 
 void SkillIcon::SetPassiveSkill() {
-    if (engine::SceneObject* badge = _badge.get()) badge->SetActive(true);
+    SetActive(_badge, true);
     SetBackground(_passiveBackground);
     if (engine::ui::Image* icon = _icon.get()) icon->SetEnabled(true);
 }
@@ -94,7 +95,7 @@ void SkillIcon::SetProgress(float progress, const ::Skills::Periodical& periodic
 }
 
 void SkillIcon::Disable() {
-    if (engine::SceneObject* badge = _badge.get()) badge->SetActive(false);
+    SetActive(_badge, false);
     _compositeDisposable.Dispose();
     if (engine::ui::Image* cooldown = _cooldown.get()) cooldown->SetFillAmount(0.f);
 }
