@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "game/Scripts/Infrastructure/Services/UI/RunScreensWorld.h"
 
+#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Skills/Periodical.h"
 
 namespace RunScreenTests {
@@ -142,6 +143,16 @@ TEST_F(SkillStrip, TheRunsEndHidesTheStripAndTheNextRunStartsWithFreshSlots) {
     EXPECT_TRUE(Strip().isShown());
     EXPECT_TRUE(Strip().activeSkillIcons().empty());
     EXPECT_TRUE(Strip().passiveSkillIcons().empty());
+}
+
+TEST_F(SkillStrip, TheCoinCountIsTheSavedCoinsPlusTheRunsCoins) {
+    auto& stats = Get<S::PersistentProgressService>().Progress().GameStats;
+    auto& count = *engine::ui::FindByPath("SkillScrean/Coins/Count")->GetComponent<engine::ui::Label>();
+    stats.Coins = 120;
+    stats.LevelCoins = 15;
+    EXPECT_EQ(count.text(), "135 <sprite=0>");
+    stats.LevelCoins = 16;
+    EXPECT_EQ(count.plainText().substr(0, 3), "136");
 }
 
 }  // namespace
