@@ -26,7 +26,7 @@ T& FromTemplate(const char* path) {
     return *object.GetComponent<T>();
 }
 
-inline void BindRunScreens(di::Container& container, int activeSlots = 6, int passiveSlots = 6) {
+inline void BindRunScreens(di::Container& container, int activeSlots = 12, int passiveSlots = 12) {
     namespace S = Infrastructure::Services;
     using Infrastructure::AssetData::AssetPath;
     auto& strip = FromTemplate<S::SkillScreen::SkillScreenService>(AssetPath::SkillScreenService);
