@@ -256,21 +256,4 @@ void GameView::HeldSkills(std::vector<HeldSkill>& out) const {
             out.push_back({data->SkillName.empty() ? data->Label() : data->SkillName, live->Level.Value()});
 }
 
-int GameView::skillsVersion() const {
-    if (!context_ || !skills_) return 0;
-    // Count and levels together: a pick either adds a skill or raises a level.
-    int version = 0;
-    for (const auto& [data, skill] : skills_->ActiveSkills())
-        if (const ::Skills::Skill* live = skill.get()) version += 1000 + live->Level.Value();
-    return version;
-}
-
-void GameView::HeldSkills(std::vector<HeldSkill>& out) const {
-    out.clear();
-    if (!context_ || !skills_) return;
-    for (const auto& [data, skill] : skills_->ActiveSkills())
-        if (const ::Skills::Skill* live = skill.get())
-            out.push_back({data->SkillName.empty() ? data->Label() : data->SkillName, live->Level.Value()});
-}
-
 }  // namespace headless

@@ -122,11 +122,6 @@ public:
     int skillsVersion() const;
     void HeldSkills(std::vector<HeldSkill>& out) const;
 
-    // The skills the hero holds, in the order taken: a number that changes whenever one is
-    // taken, levelled or removed, and the skills with their levels.
-    int skillsVersion() const;
-    void HeldSkills(std::vector<HeldSkill>& out) const;
-
     // The object of the screen's component when it exists, active or not.
     engine::SceneObject* screen(Screen which) const { return screens_[static_cast<int>(which)].get(); }
 
