@@ -5,7 +5,8 @@
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
-#include "Scripts/Skills/Periodical.h"
+#include "Scripts/Skills/NearestEnemy.h"
+#include "Scripts/Skills/StatPeriodical.h"
 
 namespace Infrastructure::Factories {
 class EnemyFactory;
@@ -13,27 +14,22 @@ class EnemyFactory;
 namespace Infrastructure::Services {
 class ParentService;
 }
-namespace Units {
-class AttackTarget;
-class IPlayerTarget;
-}  // namespace Units
 
 namespace Skills::Active {
 
 class TaserStrike;
 
-class Taser : public Periodical {
+class Taser : public StatPeriodical {
 public:
-    using InjectBase = Periodical;
+    using InjectBase = StatPeriodical;
 
     void Construct(Infrastructure::Services::ParentService& parentService,
                    Infrastructure::Factories::EnemyFactory& enemyFactory);
 
-    void Activate() override;
-    // False while no enemy exists.
+    // False while no enemy exists. The first attempt comes inside Activate with the
+    // template's values: a spark with no strikes.
     bool ActivateSkill() override;
-    void InternalUpgrade() override {}
-    void UpdateStats();
+    void UpdateStats() override;
 
     float CurrentBaseDamage() const { return ScaledByLevel(UpgradeType::AttackStrength); }
     float CurrentBaseRadius() const { return ScaledByLevel(UpgradeType::SkillRadius); }
@@ -48,11 +44,12 @@ public:
 
     void VisitFields(engine::FieldReader& fields) override;
 
-private:
-    Units::IPlayerTarget* NearestTarget() const;
+protected:
+    void BeforeFirstAttempt() override;
 
+private:
     engine::TemplateRef _taserStrikePrefab;
-    engine::Handle<Units::AttackTarget> _attackTarget;
+    NearestEnemy _nearestEnemy;
     engine::Handle<TaserStrike> _strike;
     float _damage = 0.f;
     float _radius = 0.f;
