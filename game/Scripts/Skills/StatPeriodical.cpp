@@ -7,6 +7,7 @@ void StatPeriodical::Activate() {
     Periodical::Activate();
     RecomputeOnSkillUpdate([this] { UpdateStats(); });
     if (FollowsAttackStrength()) RecomputeOnCurrentFloat(UpgradeType::AttackStrength, [this] { UpdateStats(); });
+    AfterFirstAttempt();
 }
 
 }  // namespace Skills

@@ -19,6 +19,8 @@ protected:
     // What the skill looks up before its first attempt, which runs inside Activate with the
     // template's values.
     virtual void BeforeFirstAttempt() {}
+    // What the skill follows beyond the skill event, subscribed last.
+    virtual void AfterFirstAttempt() {}
     virtual bool FollowsAttackStrength() const { return false; }
 };
 
