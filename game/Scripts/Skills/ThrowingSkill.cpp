@@ -7,18 +7,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
-#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Skills/FromTemplate.h"
 #include "Scripts/Skills/SkillPlaces.h"
 #include "Scripts/Units/IPlayerTarget.h"
 
 namespace Skills {
-
-void ThrowingSkill::Construct(Infrastructure::Services::ParentService& parentService,
-                              Infrastructure::Factories::EnemyFactory& enemyFactory) {
-    _parentService = &parentService;
-    _enemyFactory = &enemyFactory;
-}
 
 void ThrowingSkill::VisitFields(engine::FieldReader& fields) {
     Periodical::VisitFields(fields);
@@ -48,7 +41,7 @@ engine::Routine ThrowingSkill::FirstThrow() {
 
 void ThrowingSkill::ThrowSalvo(float blindMin, float blindMax) {
     if (_parentService == nullptr) throw std::logic_error("a skill was used before injection");
-    if (Units::IPlayerTarget* enemy = _nearestEnemy.Get(transform().position())) {
+    if (Units::IPlayerTarget* enemy = NearestTarget()) {
         _target = enemy->Transform().position();
     } else {
         engine::Random& random = engine::Random::Shared();
@@ -61,11 +54,7 @@ void ThrowingSkill::ThrowSalvo(float blindMin, float blindMax) {
         _target = transform().position() + direction * _blindRange;
         _target.y = ThrownSphere::AimHeight;
     }
-    engine::InstantiateArgs args;
-    args.parent = &ProjectilesContainer(_parentService);
-    args.position = transform().position() + engine::kUp;
-    args.rotation = engine::Identity();
-    ThrownSphere& first = FromTemplate<ThrownSphere>(_spherePrefab, args);
+    ThrownSphere& first = FromTemplate<ThrownSphere>(_spherePrefab, AboveSkill());
     _sphere = &first;
     engine::Transform* hero = transform().parent();
     StartRoutine(first.Throw(_values, _target, _amount - 1, hero != nullptr ? *hero : transform(), *_parentService));

@@ -8,31 +8,20 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
-#include "Scripts/Skills/NearestEnemy.h"
-#include "Scripts/Skills/StatPeriodical.h"
+#include "Scripts/Skills/AimingSkill.h"
 #include "Scripts/Skills/ThrownSphere.h"
-
-namespace Infrastructure::Factories {
-class EnemyFactory;
-}
-namespace Infrastructure::Services {
-class ParentService;
-}
 
 namespace Skills {
 
-class ThrowingSkill : public StatPeriodical {
+class ThrowingSkill : public AimingSkill {
 public:
-    using InjectBase = StatPeriodical;
+    using InjectBase = AimingSkill;
 
     // How far a blind throw goes: the run's first, then every later one.
     static constexpr float FirstBlindMin = 6.f;
     static constexpr float FirstBlindMax = 8.f;
     static constexpr float BlindMin = 4.f;
     static constexpr float BlindMax = 6.f;
-
-    void Construct(Infrastructure::Services::ParentService& parentService,
-                   Infrastructure::Factories::EnemyFactory& enemyFactory);
 
     // Always true: the cooldown runs while the salvo is in the air. The run's first salvo waits
     // a moment, so that the values exist when it leaves.
@@ -53,7 +42,6 @@ public:
     void VisitFields(engine::FieldReader& fields) override;
 
 protected:
-    void BeforeFirstAttempt() override { _nearestEnemy.Find(*this, _enemyFactory); }
     bool FollowsAttackStrength() const override { return true; }
 
     engine::TemplateRef _spherePrefab;
@@ -68,9 +56,6 @@ private:
     engine::Vec3 _target{0.f};
     float _blindRange = 0.f;
     engine::Handle<ThrownSphere> _sphere;
-    NearestEnemy _nearestEnemy;
-    Infrastructure::Services::ParentService* _parentService = nullptr;
-    Infrastructure::Factories::EnemyFactory* _enemyFactory = nullptr;
 };
 
 }  // namespace Skills

@@ -35,11 +35,7 @@ engine::Routine ThrownSphere::Throw(ThrowValues values, engine::Vec3 target, int
         const engine::Vec3 at = heroNow->position();
         engine::Vec3 aim = first->FollowUpAim(at);
         aim.y = AimHeight;
-        engine::InstantiateArgs args;
-        args.parent = &ProjectilesContainer(&parentService);
-        args.position = at + engine::kUp;
-        args.rotation = engine::Identity();
-        FromTemplate<ThrownSphere>(next, args).Launch(values, aim, 0);
+        FromTemplate<ThrownSphere>(next, InProjectilesContainer(at + engine::kUp, &parentService)).Launch(values, aim, 0);
     }
 }
 

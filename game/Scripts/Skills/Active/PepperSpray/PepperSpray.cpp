@@ -28,11 +28,8 @@ void PepperSpray::UpdateStats() {
 }
 
 bool PepperSpray::ActivateSkill() {
-    engine::InstantiateArgs args;
-    args.parent = &ProjectilesContainer(_parentService);
-    args.position = transform().position();
-    args.rotation = engine::Identity();
-    PepperSphere& sphere = FromTemplate<PepperSphere>(_pepperSpherePrefab, args);
+    PepperSphere& sphere =
+        FromTemplate<PepperSphere>(_pepperSpherePrefab, InProjectilesContainer(transform().position(), _parentService));
     _sphere = &sphere;
     sphere.SprayPepper(_dotDamage, _radius, _dotDuration, _dotCooldown, _stunDuration);
     return true;

@@ -23,14 +23,6 @@ namespace Skills::Active {
 ENGINE_REGISTER_COMPONENT(Taser, "Taser");
 [[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<Taser>();
 
-void Taser::Construct(Infrastructure::Services::ParentService& parentService,
-                      Infrastructure::Factories::EnemyFactory& enemyFactory) {
-    _parentService = &parentService;
-    _enemyFactory = &enemyFactory;
-}
-
-void Taser::BeforeFirstAttempt() { _nearestEnemy.Find(*this, _enemyFactory); }
-
 void Taser::UpdateStats() {
     _damage = CurrentBaseDamage();
     _radius = CurrentBaseRadius();
@@ -39,14 +31,10 @@ void Taser::UpdateStats() {
 }
 
 bool Taser::ActivateSkill() {
-    Units::IPlayerTarget* target = _nearestEnemy.Get(transform().position());
+    Units::IPlayerTarget* target = NearestTarget();
     if (target == nullptr) return false;
     if (_enemyFactory == nullptr) throw std::logic_error("a skill was used before injection");
-    engine::InstantiateArgs args;
-    args.parent = &ProjectilesContainer(_parentService);
-    args.position = transform().position() + engine::kUp;
-    args.rotation = engine::Identity();
-    TaserStrike& strike = FromTemplate<TaserStrike>(_taserStrikePrefab, args);
+    TaserStrike& strike = FromTemplate<TaserStrike>(_taserStrikePrefab, AboveSkill());
     _strike = &strike;
     strike.Strike(_damage, _strikesNumber, _radius, _stunDuration, *target, *_enemyFactory);
     return true;

@@ -5,26 +5,16 @@
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
-#include "Scripts/Skills/NearestEnemy.h"
-#include "Scripts/Skills/StatPeriodical.h"
+#include "Scripts/Skills/AimingSkill.h"
 
-namespace Infrastructure::Factories {
-class EnemyFactory;
-}
-namespace Infrastructure::Services {
-class ParentService;
-}
 
 namespace Skills::Active {
 
 class TaserStrike;
 
-class Taser : public StatPeriodical {
+class Taser : public AimingSkill {
 public:
-    using InjectBase = StatPeriodical;
-
-    void Construct(Infrastructure::Services::ParentService& parentService,
-                   Infrastructure::Factories::EnemyFactory& enemyFactory);
+    using InjectBase = AimingSkill;
 
     // False while no enemy exists. The first attempt comes inside Activate with the
     // template's values: a spark with no strikes.
@@ -44,19 +34,13 @@ public:
 
     void VisitFields(engine::FieldReader& fields) override;
 
-protected:
-    void BeforeFirstAttempt() override;
-
 private:
     engine::TemplateRef _taserStrikePrefab;
-    NearestEnemy _nearestEnemy;
     engine::Handle<TaserStrike> _strike;
     float _damage = 0.f;
     float _radius = 0.f;
     float _stunDuration = 0.f;
     int _strikesNumber = 0;
-    Infrastructure::Services::ParentService* _parentService = nullptr;
-    Infrastructure::Factories::EnemyFactory* _enemyFactory = nullptr;
 };
 
 }  // namespace Skills::Active
