@@ -3,9 +3,6 @@
 // whole life, and goes a fixed time later (1.5 s unless told otherwise).
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -13,6 +10,8 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+
+#include "Scripts/Skills/SkillSpawn.h"
 
 namespace engine {
 class SceneObject;
@@ -32,14 +31,7 @@ public:
     // no T.
     template <class T>
     static T& Create(const engine::TemplateRef& prefab, const engine::InstantiateArgs& args) {
-        if (!prefab) ThrowNoTemplate(typeid(T));
-        engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*prefab.value, args);
-        T* sphere = instance.GetComponent<T>();
-        if (sphere == nullptr) {
-            engine::DestroyImmediate(instance);
-            ThrowMissingSphere(prefab.path, typeid(T));
-        }
-        return *sphere;
+        return SpawnPart<T>(prefab, args);
     }
 
     // True while the sphere grows: only then does a contact count.
@@ -58,8 +50,6 @@ protected:
     virtual void OnContact(engine::Component& other) = 0;
 
 private:
-    [[noreturn]] static void ThrowNoTemplate(const std::type_info& type);
-    [[noreturn]] static void ThrowMissingSphere(const std::string& path, const std::type_info& type);
     engine::Routine DestroyLater(float lifeSeconds);
 
     engine::Handle<engine::SceneObject> _filling;

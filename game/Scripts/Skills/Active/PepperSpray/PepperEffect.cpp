@@ -26,19 +26,13 @@ void PepperEffect::StartEffect() {
     using Ecs::Helper::Extension;
     if (_stunDuration > 0.f) Extension::AddStunWithFx(Entity(), _stunDuration);
     Extension::AddDot(Entity(), _damage, _duration, _cooldown);
-    StartRoutine(StopLater());
-}
-
-engine::Routine PepperEffect::StopLater() {
-    co_await engine::WaitSeconds(_duration);
-    StopEffect();
+    StopAfter(_duration);
 }
 
 void PepperEffect::StopEffect() {
-    if (_ended) return;
-    _ended = true;
+    if (ended()) return;
     if (engine::ParticleSystem* particles = _particleSystem.get()) particles->Stop();
-    EffectEnd.Invoke();
+    End();
 }
 
 }  // namespace Skills::Active

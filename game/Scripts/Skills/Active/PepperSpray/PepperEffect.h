@@ -3,9 +3,8 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 
-#include "Scripts/Skills/Effect.h"
+#include "Scripts/Skills/TimedEffect.h"
 
 namespace engine {
 class ParticleSystem;
@@ -13,7 +12,7 @@ class ParticleSystem;
 
 namespace Skills::Active {
 
-class PepperEffect : public Skills::Effect {
+class PepperEffect : public Skills::TimedEffect {
 public:
     void SetParametres(float damage, float duration, float cooldown, float stunDuration);
     void StartEffect() override;
@@ -27,14 +26,11 @@ public:
     void VisitFields(engine::FieldReader& fields) override;
 
 private:
-    engine::Routine StopLater();
-
     engine::Handle<engine::ParticleSystem> _particleSystem;
     float _duration = 0.f;
     float _damage = 0.f;
     float _cooldown = 0.f;
     float _stunDuration = 0.f;
-    bool _ended = false;
 };
 
 }  // namespace Skills::Active

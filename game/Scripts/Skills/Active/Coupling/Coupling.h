@@ -1,0 +1,55 @@
+// The coupling: every cooldown, with an enemy within reach, a bouncing explosive thrown at the
+// nearest one; it explodes where it lands and hops on, away from the thrower, exploding again.
+#pragma once
+
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+
+#include "Scripts/Skills/Periodical.h"
+
+namespace Infrastructure::Services {
+class ParentService;
+}
+namespace Units {
+class AttackTarget;
+}
+
+namespace Skills::Active {
+
+class CouplingSphere;
+
+class Coupling : public Periodical {
+public:
+    using InjectBase = Periodical;
+
+    // An enemy farther than this is not thrown at.
+    static constexpr float ThrowReach = 12.f;
+
+    void Construct(Infrastructure::Services::ParentService& parentService);
+
+    void Activate() override;
+    // False with no enemy within reach: the cooldown waits.
+    bool ActivateSkill() override;
+    void InternalUpgrade() override {}
+    void UpdateStats();
+
+    float damage() const { return _damage; }
+    float radius() const { return _radius; }
+    float stunDuration() const { return _stunDuration; }
+    int jumps() const { return _jumps; }
+    CouplingSphere* sphere() const { return _sphere.get(); }
+
+    void VisitFields(engine::FieldReader& fields) override;
+
+private:
+    engine::TemplateRef _couplingPrefab;
+    engine::Handle<CouplingSphere> _sphere;
+    engine::Handle<Units::AttackTarget> _attackTarget;
+    float _damage = 0.f;
+    float _radius = 0.f;
+    float _stunDuration = 0.f;
+    int _jumps = 0;
+    Infrastructure::Services::ParentService* _parentService = nullptr;
+};
+
+}  // namespace Skills::Active
