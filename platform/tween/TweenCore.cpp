@@ -293,6 +293,14 @@ void Manager::KillTarget(const void* target) {
     Compact();
 }
 
+std::size_t Manager::RunningCount() const {
+    std::size_t count = 0;
+    for (const std::shared_ptr<Core>& core : running_) {
+        if (!core->killed && !core->finished && core->parent == nullptr) ++count;
+    }
+    return count;
+}
+
 void Manager::Compact() {
     if (depth_ > 0 || !dirty_ || closing_) return;
     ++depth_;  // releasing callbacks may kill or make tweens: those only mark or append

@@ -136,6 +136,8 @@ public:
     void Kill(Core& core);
     void Finish(Core& core);
     void KillTarget(const void* target);
+    // Tweens and sequences waiting or running, not counting those inside sequences.
+    std::size_t RunningCount() const;
 
 private:
     void Compact();

@@ -16,6 +16,7 @@
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Skills/SkillMath.h"
 #include "Scripts/Skills/SkillSpawn.h"
+#include "Scripts/Skills/SkillTargets.h"
 #include "Scripts/Skills/Weapons/Bullet.h"
 #include "Scripts/Units/AttackTarget.h"
 #include "Scripts/Units/IPlayerTarget.h"
@@ -32,8 +33,7 @@ void Bulletline::Construct(Infrastructure::Factories::EnemyFactory& enemyFactory
 }
 
 void Bulletline::Activate() {
-    if (engine::Transform* owner = transform().parent())
-        _attackTarget = engine::Handle<Units::AttackTarget>(owner->object().GetComponentInChildren<Units::AttackTarget>());
+    _attackTarget = FindAttackTarget(*this);
     // The activation's line has the template's count (none): the first bullets come one
     // cooldown later.
     BurstPeriodical::Activate();

@@ -7,12 +7,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
+#include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Skills/Active/Coupling/CouplingSphere.h"
 #include "Scripts/Skills/SkillPlaces.h"
 #include "Scripts/Skills/SkillSpawn.h"
+#include "Scripts/Skills/SkillTargets.h"
 #include "Scripts/Units/AttackTarget.h"
 #include "Scripts/Units/IPlayerTarget.h"
 
@@ -21,11 +23,14 @@ namespace Skills::Active {
 ENGINE_REGISTER_COMPONENT(Coupling, "Coupling");
 [[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<Coupling>();
 
-void Coupling::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
+void Coupling::Construct(Infrastructure::Services::ParentService& parentService,
+                         Infrastructure::Factories::EnemyFactory& enemyFactory) {
+    _parentService = &parentService;
+    _enemyFactory = &enemyFactory;
+}
 
 void Coupling::Activate() {
-    if (engine::Transform* owner = transform().parent())
-        _attackTarget = engine::Handle<Units::AttackTarget>(owner->object().GetComponentInChildren<Units::AttackTarget>());
+    _attackTarget = FindAttackTarget(*this);
     // A throw in here (an enemy already in reach) has no values yet: no damage, no size, no hops.
     Periodical::Activate();
     RecomputeOnSkillUpdate([this] { UpdateStats(); });
@@ -40,8 +45,7 @@ void Coupling::UpdateStats() {
 }
 
 bool Coupling::ActivateSkill() {
-    const Units::AttackTarget* tracker = _attackTarget.get();
-    Units::IPlayerTarget* target = tracker != nullptr ? tracker->NearestTarget : nullptr;
+    Units::IPlayerTarget* target = NearestTarget(_attackTarget, _enemyFactory, transform().position());
     if (target == nullptr) return false;
     const engine::Vec3 aim = target->Transform().position();
     if (engine::Distance(aim, transform().position()) > ThrowReach) return false;

@@ -7,6 +7,9 @@
 
 #include "Scripts/Skills/Periodical.h"
 
+namespace Infrastructure::Factories {
+class EnemyFactory;
+}
 namespace Infrastructure::Services {
 class ParentService;
 }
@@ -25,7 +28,9 @@ public:
     // An enemy farther than this is not thrown at.
     static constexpr float ThrowReach = 12.f;
 
-    void Construct(Infrastructure::Services::ParentService& parentService);
+    // The enemy factory answers for a coupling carried by anything but the hero.
+    void Construct(Infrastructure::Services::ParentService& parentService,
+                   Infrastructure::Factories::EnemyFactory& enemyFactory);
 
     void Activate() override;
     // False with no enemy within reach: the cooldown waits.
@@ -50,6 +55,7 @@ private:
     float _stunDuration = 0.f;
     int _jumps = 0;
     Infrastructure::Services::ParentService* _parentService = nullptr;
+    Infrastructure::Factories::EnemyFactory* _enemyFactory = nullptr;
 };
 
 }  // namespace Skills::Active

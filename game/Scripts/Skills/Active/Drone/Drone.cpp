@@ -15,6 +15,7 @@
 #include "Scripts/Skills/Active/Drone/DroneFollower.h"
 #include "Scripts/Skills/SkillPlaces.h"
 #include "Scripts/Skills/SkillSpawn.h"
+#include "Scripts/Skills/SkillTargets.h"
 #include "Scripts/Units/AttackTarget.h"
 
 namespace Skills::Active {
@@ -25,8 +26,7 @@ ENGINE_REGISTER_COMPONENT(Drone, "Drone");
 void Drone::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
 
 void Drone::Activate() {
-    if (engine::Transform* owner = transform().parent())
-        _attackTarget = engine::Handle<Units::AttackTarget>(owner->object().GetComponentInChildren<Units::AttackTarget>());
+    _attackTarget = FindAttackTarget(*this);
     if (!_drone) {
         const engine::Vec3 position = transform().position();
         engine::InstantiateArgs args;

@@ -9,7 +9,6 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 
-#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
@@ -22,11 +21,7 @@ namespace Skills::Active {
 ENGINE_REGISTER_COMPONENT(FreezeConus, "FreezeConus");
 [[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<FreezeConus>();
 
-void FreezeConus::Construct(Infrastructure::Factories::PlayerFactory& playerFactory,
-                            Infrastructure::Services::ParentService& parentService) {
-    _playerFactory = &playerFactory;
-    _parentService = &parentService;
-}
+void FreezeConus::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
 
 void FreezeConus::Activate() {
     // The first attempt in here finds the fan empty; the update right after fills it, and the

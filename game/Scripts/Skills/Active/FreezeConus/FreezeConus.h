@@ -10,9 +10,6 @@
 
 #include "Scripts/Skills/Periodical.h"
 
-namespace Infrastructure::Factories {
-class PlayerFactory;
-}
 namespace Infrastructure::Services {
 class ParentService;
 }
@@ -28,8 +25,7 @@ public:
     // Above the skill's point the arrows start.
     static constexpr float ArrowHeight = 0.2f;
 
-    void Construct(Infrastructure::Factories::PlayerFactory& playerFactory,
-                   Infrastructure::Services::ParentService& parentService);
+    void Construct(Infrastructure::Services::ParentService& parentService);
 
     void Activate() override;
     // False while the fan is empty (before the first statistics update).
@@ -58,7 +54,6 @@ private:
     float _stunDuration = 0.f;
     engine::Vec3 _targetPos{0.f};
     engine::Handle<FreezeConusArrow> _arrow;
-    Infrastructure::Factories::PlayerFactory* _playerFactory = nullptr;
     Infrastructure::Services::ParentService* _parentService = nullptr;
 };
 

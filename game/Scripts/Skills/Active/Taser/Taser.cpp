@@ -16,7 +16,9 @@
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Skills/Active/Taser/TaserStrike.h"
 #include "Scripts/Skills/SkillPlaces.h"
+#include "Scripts/Skills/SkillTargets.h"
 #include "Scripts/Units/AttackTarget.h"
+#include "Scripts/Units/IPlayerTarget.h"
 
 namespace Skills::Active {
 
@@ -30,8 +32,7 @@ void Taser::Construct(Infrastructure::Services::ParentService& parentService,
 }
 
 void Taser::Activate() {
-    if (engine::Transform* hero = transform().parent())
-        _attackTarget = engine::Handle<Units::AttackTarget>(hero->object().GetComponentInChildren<Units::AttackTarget>());
+    _attackTarget = FindAttackTarget(*this);
     // The first attempt runs in here with the template's values: a spark with no strikes.
     Periodical::Activate();
     RecomputeOnSkillUpdate([this] { UpdateStats(); });
@@ -44,14 +45,8 @@ void Taser::UpdateStats() {
     _stunDuration = CurrentBaseStunDuration();
 }
 
-// The hero's tracker when it has one; a copy carried by someone else asks the factory.
-Units::IPlayerTarget* Taser::NearestTarget() const {
-    if (const Units::AttackTarget* tracker = _attackTarget.get()) return tracker->NearestTarget;
-    return _enemyFactory != nullptr ? _enemyFactory->CheckNearestUnit(transform().position()) : nullptr;
-}
-
 bool Taser::ActivateSkill() {
-    Units::IPlayerTarget* target = NearestTarget();
+    Units::IPlayerTarget* target = NearestTarget(_attackTarget, _enemyFactory, transform().position());
     if (target == nullptr) return false;
     if (_enemyFactory == nullptr) throw std::logic_error("a skill was used before injection");
     if (!_taserStrikePrefab) throw std::logic_error("skill on \"" + object().name() + "\" has no _taserStrikePrefab");

@@ -49,8 +49,6 @@ public:
     void VisitFields(engine::FieldReader& fields) override;
 
 private:
-    Units::IPlayerTarget* NearestTarget() const;
-
     engine::TemplateRef _taserStrikePrefab;
     engine::Handle<Units::AttackTarget> _attackTarget;
     engine::Handle<TaserStrike> _strike;
