@@ -103,6 +103,40 @@ void BM_FrameAttacking(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAttacking)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+// range(0) enemies against the shotgun and three of the later active skills at their top level
+// (range(1) 0: arrows, drone, aura; 1: coupling, bullet line, companions), after ten seconds.
+void BM_FrameSkills(benchmark::State& state) {
+    static const char* const kSets[2][3] = {
+        {"Skills/Active/FreezeConus", "Skills/Active/Drone", "Skills/Active/DamageAura"},
+        {"Skills/Active/Coupling", "Skills/Active/Bulletline", "Skills/Active/FriendshipIsMagic"}};
+    const int enemies = static_cast<int>(state.range(0));
+    try {
+        Fight fight;
+        for (const char* path : kSets[state.range(1) % 2]) fight.TakeSkill(path, 5);
+        for (int i = 0; i < 600; ++i) {
+            fight.TopUp(enemies);
+            fight.Frame();
+        }
+        double live = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            fight.TopUp(enemies);
+            live += fight.liveEnemies();
+            state.ResumeTiming();
+            fight.Frame();
+        }
+        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_FrameSkills)
+    ->ArgNames({"enemies", "set"})
+    ->ArgsProduct({{200}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+
 // The worst frame from an event on: its own cost goes to the first frame.
 template <class Event>
 double WorstFrame(Fight& fight, int frames, Event&& event) {
