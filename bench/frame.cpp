@@ -42,6 +42,22 @@ namespace {
 
 using namespace benchfight;
 
+// The timed frames: the crowd topped up to `enemies` before each (untimed, as is `between`);
+// the mean count of live enemies goes to the "enemies" counter.
+template <class Between>
+void TimedFrames(benchmark::State& state, Fight& fight, int enemies, Between&& between) {
+    double live = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.TopUp(enemies);
+        live += fight.liveEnemies();
+        between();
+        state.ResumeTiming();
+        fight.Frame();
+    }
+    state.counters["enemies"] = live / static_cast<double>(state.iterations());
+}
+
 // One frame of the fight with range(0) enemies and range(1) crystals on the ground.
 void BM_Frame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
@@ -53,15 +69,7 @@ void BM_Frame(benchmark::State& state) {
             fight.TopUp(enemies);
             fight.Frame();
         }
-        double live = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        TimedFrames(state, fight, enemies, [] {});
         state.counters["per_enemy"] =
             benchmark::Counter(enemies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["pauses_overruled"] = fight.overruledPauses;
@@ -86,16 +94,8 @@ void BM_FrameAttacking(benchmark::State& state) {
             fight.Frame();
         }
         ecs::Filter& attacking = Ecs::EcsStartup::World().Filter<ecs::Inc<Ecs::Attack::InAttackState>>();
-        double live = 0, inAttack = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            inAttack += static_cast<double>(attacking.Count());
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        double inAttack = 0;
+        TimedFrames(state, fight, enemies, [&] { inAttack += static_cast<double>(attacking.Count()); });
         state.counters["attacking"] = inAttack / static_cast<double>(state.iterations());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -117,15 +117,7 @@ void BM_FrameSkills(benchmark::State& state) {
             fight.TopUp(enemies);
             fight.Frame();
         }
-        double live = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        TimedFrames(state, fight, enemies, [] {});
         state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
