@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "di/Di.h"
@@ -25,6 +26,7 @@
 #include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
 #include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
@@ -32,6 +34,7 @@
 #include "Scripts/Infrastructure/StaticData/Enemy/EnemyPrefabs.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Player/PlayerHealth.h"
 
 namespace benchfight {
@@ -149,6 +152,13 @@ public:
     }
 
     void Frame() { runtime_->Frame(kStep); }
+
+    // The skill of that data path held at `level` (a new one, then a level at a time).
+    void TakeSkill(const std::string& path, int level) {
+        auto& holder = container_->Resolve<Services::Skills::SkillHolderService>();
+        const auto& data = runtime_->resources().Load<StaticData::SkillData>(path);
+        for (int i = 0; i < level; ++i) holder.AddSkill(&data);
+    }
 
     // Crystals lying on the ground, not yet collected.
     int crystalsOnGround() const {

@@ -444,9 +444,9 @@ void Kill(const void* target) {
     if (Manager* m = Manager::Find()) m->KillTarget(target);
 }
 
-std::size_t ActiveCount() {
+std::size_t RunningCount() {
     const Manager* m = Manager::Find();
-    return m != nullptr ? m->ActiveCount() : 0;
+    return m != nullptr ? m->RunningCount() : 0;
 }
 
 }  // namespace tween

@@ -163,9 +163,8 @@ Tween ColorTo(engine::Renderer& renderer, engine::Color to, float duration);
 // Transform tweens are keyed on the Transform, UI tweens on their component.
 void Kill(const void* target);
 
-// Tweens of the running engine waiting to begin or running (a sequence counts once); 0 with no
-// engine running.
-std::size_t ActiveCount();
+// How many tweens and sequences wait or run (those inside sequences not counted): for leak checks.
+std::size_t RunningCount();
 
 // For routines: co_await tween::WaitFor(t) resumes once the tween has finished or been killed.
 inline engine::WaitWhile WaitFor(Tween t) {

@@ -206,13 +206,6 @@ Manager* Manager::Find() {
     return m && !m->closing_ ? m : nullptr;
 }
 
-std::size_t Manager::ActiveCount() const {
-    std::size_t count = 0;
-    for (const std::shared_ptr<Core>& core : running_)
-        if (core && core->parent == nullptr && !core->killed && !core->finished) ++count;
-    return count;
-}
-
 Manager::~Manager() {
     closing_ = true;
     ++depth_;
@@ -298,6 +291,14 @@ void Manager::KillTarget(const void* target) {
     }
     --depth_;
     Compact();
+}
+
+std::size_t Manager::RunningCount() const {
+    std::size_t count = 0;
+    for (const std::shared_ptr<Core>& core : running_) {
+        if (!core->killed && !core->finished && core->parent == nullptr) ++count;
+    }
+    return count;
 }
 
 void Manager::Compact() {

@@ -136,8 +136,8 @@ public:
     void Kill(Core& core);
     void Finish(Core& core);
     void KillTarget(const void* target);
-    // Tweens waiting to begin or running, sequences counted as one.
-    std::size_t ActiveCount() const;
+    // Tweens and sequences waiting or running, not counting those inside sequences.
+    std::size_t RunningCount() const;
 
 private:
     void Compact();

@@ -1,5 +1,6 @@
-// A skill's thing made from its template: the component of the kind the skill drives, or a
-// clear error when the template is missing or carries none (nothing is left in the scene then).
+// A skill's thing made from its template: the component of the kind the skill drives, on the
+// made object or under it, or a clear error when the template is missing or carries none
+// (nothing is left in the scene then).
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ template <class T>
 T& FromTemplate(const engine::TemplateRef& prefab, const engine::InstantiateArgs& args) {
     if (!prefab) detail::ThrowNoTemplate(typeid(T));
     engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*prefab.value, args);
-    T* made = instance.GetComponent<T>();
+    T* made = instance.GetComponentInChildren<T>(true);
     if (made == nullptr) {
         engine::DestroyImmediate(instance);
         detail::ThrowMissingComponent(prefab.path, typeid(T));

@@ -13,7 +13,7 @@ void TimedEffect::StartEffect() {
     for (auto* particles : {_particleSystem.get(), _particleSystem1.get()})
         if (particles != nullptr) particles->Play();
     OnStarted();
-    StartRoutine(StopLater());
+    if (_duration > 0.f) StartRoutine(StopLater());
 }
 
 engine::Routine TimedEffect::StopLater() {
@@ -26,6 +26,7 @@ void TimedEffect::StopEffect() {
     _ended = true;
     for (auto* particles : {_particleSystem.get(), _particleSystem1.get()})
         if (particles != nullptr) particles->Stop();
+    OnStopped();
     EffectEnd.Invoke();
 }
 

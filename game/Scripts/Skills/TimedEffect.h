@@ -1,5 +1,6 @@
 // An effect that lasts a set time on one enemy: its particles play meanwhile, and it stops by
-// itself when the time is up (or earlier, when the holder replaces it).
+// itself when the time is up (or earlier, when the holder replaces it). With no time set it
+// lasts until it is stopped.
 #pragma once
 
 #include "engine/Handle.h"
@@ -25,8 +26,9 @@ public:
 
 protected:
     void SetDuration(float seconds) { _duration = seconds; }
-    // What the effect does to the enemy as it starts.
+    // What the effect does to the enemy as it starts, and as it ends (once).
     virtual void OnStarted() {}
+    virtual void OnStopped() {}
 
 private:
     engine::Routine StopLater();

@@ -2,14 +2,13 @@
 // life, peppers every enemy that walks in (creeps are also stunned).
 #include "Scripts/Skills/Active/PepperSpray/PepperSphere.h"
 
-#include <stdexcept>
-
 #include "engine/Particles.h"
 #include "engine/SceneObject.h"
 
 #include "Scripts/Enemy/EffectsHolder.h"
 #include "Scripts/Enemy/EnemyHealth.h"
 #include "Scripts/Skills/Active/PepperSpray/PepperEffect.h"
+#include "Scripts/Skills/EffectOnEnemy.h"
 
 namespace Skills::Active {
 
@@ -36,15 +35,10 @@ void PepperSphere::SprayPepper(float damage, float radius, float duration, float
 }
 
 void PepperSphere::OnContact(engine::Component& other) {
-    auto* health = other.object().GetComponent<Enemy::EnemyHealth>();
-    if (health == nullptr) return;
-    Enemy::EffectsHolder* holder = health->EffectsHolder.get();
-    if (holder == nullptr) return;
-    if (!_pepperEffect) throw std::logic_error("pepper cloud on \"" + object().name() + "\" has no _pepperEffect");
-    PepperEffect& effect = holder->CreateEffect<PepperEffect>(*_pepperEffect.value);
-    const bool creep = health->EnemyType() == Enemy::EnemyType::Creep;
-    effect.SetParametres(_damage, _duration * EffectShare, _dotDelay, creep ? _stunDuration : 0.f);
-    holder->ApplyEffect(effect);
+    ApplyEffectOn<PepperEffect>(other, _pepperEffect, *this, [&](PepperEffect& effect) {
+        const bool creep = other.object().GetComponent<Enemy::EnemyHealth>()->EnemyType() == Enemy::EnemyType::Creep;
+        effect.SetParametres(_damage, _duration * EffectShare, _dotDelay, creep ? _stunDuration : 0.f);
+    });
 }
 
 }  // namespace Skills::Active

@@ -32,7 +32,7 @@ protected:
             }
             peak.objects = std::max(peak.objects, rt.scene().objectCount());
             peak.routines = std::max(peak.routines, rt.routines().count());
-            peak.tweens = std::max(peak.tweens, tween::ActiveCount());
+            peak.tweens = std::max(peak.tweens, tween::RunningCount());
         }
         return peak;
     }
