@@ -136,6 +136,7 @@ public:
     void Kill(Core& core);
     void Finish(Core& core);
     void KillTarget(const void* target);
+    std::size_t runningCount() const { return running_.size(); }
 
 private:
     void Compact();
