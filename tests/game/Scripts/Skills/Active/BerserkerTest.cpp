@@ -2,6 +2,7 @@
 // counted from the rise's end; a sphere round the hero stunning the creeps inside in its first
 // half second (bosses left alone, nobody damaged); values per level.
 #include "ActiveSkillWorld.h"
+#include "Scripts/Skills/Active/Autobus/Autobus.h"
 #include "Scripts/Skills/Active/Berserker/Berserker.h"
 #include "Scripts/Skills/Active/Berserker/BerserkerEffect.h"
 #include "Scripts/Skills/Active/Berserker/BerserkerSphere.h"
@@ -87,6 +88,19 @@ TEST_F(BerserkerTest, ALevelGainedDuringARiseShapesTheNextOneAndTheRunningOneTak
     EXPECT_FLOAT_EQ(Upgradable(), base);
     ASSERT_GE(UntilRise(skill), 0);
     EXPECT_NEAR(Upgradable(), base + 36.f, 1e-4f);
+}
+
+TEST_F(BerserkerTest, ASkillFollowingTheHerosAttackHitsHarderForTheRiseOnly) {
+    Berserker& skill = Take<Berserker>(kBerserker);
+    LevelUp("Skills/Active/Autobus");
+    Skills::Skill* held = nullptr;
+    ASSERT_TRUE(holder().Has(&Data("Skills/Active/Autobus"), &held));
+    const auto& bus = *dynamic_cast<Skills::Active::Autobus*>(held);
+    EXPECT_FLOAT_EQ(bus.damage(), 25.f);
+    ASSERT_GE(UntilRise(skill), 0);
+    EXPECT_NEAR(bus.damage(), 32.5f, 1e-3f);  // 130 % of the hero's attack
+    Seconds(3.05f);
+    EXPECT_NEAR(bus.damage(), 25.f, 1e-3f);
 }
 
 TEST_F(BerserkerTest, AZeroStunStillMakesTheEffectWhichEndsOnTheNextFrameWithoutAStun) {
