@@ -25,6 +25,7 @@
 #include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
 #include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
@@ -32,6 +33,7 @@
 #include "Scripts/Infrastructure/StaticData/Enemy/EnemyPrefabs.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillChooseHelper.h"
 #include "Scripts/Player/PlayerHealth.h"
 
 namespace benchfight {
@@ -75,7 +77,8 @@ private:
 // only the benchmark adds enemies and crystals.
 class Fight {
 public:
-    Fight() : points_(kSeed) {
+    // `skillSlots` > 0: the heroes get that many slots of each kind, room for every skill at once.
+    explicit Fight(int skillSlots = 0) : points_(kSeed) {
         engine::RuntimeOptions options;
         options.seed = kSeed;
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
@@ -95,6 +98,13 @@ public:
         container_ = &c;
         for (int i = 0; i < 60 && !dynamic_cast<StateMachine::States::PlayerChooseState*>(machine_->ActiveState()); ++i)
             runtime_->Frame(kStep);
+        if (skillSlots > 0)
+            for (const auto& variant : runtime_->resources()
+                                           .Load<StaticData::PlayerVariantsOrder>(AssetData::AssetPath::PlayerVariantsOrder)
+                                           .PlayerVariants) {
+                auto& editable = const_cast<StaticData::PlayerVariant&>(*variant);
+                editable.ActiveSkillSlots = editable.PassiveSkillSlots = skillSlots;
+            }
         if (!hero_->Player) {
             // What the hero-choice screen does when it opens.
             const auto& order = runtime_->resources().Load<StaticData::PlayerVariantsOrder>(
@@ -148,6 +158,19 @@ public:
     }
 
     void Frame() { runtime_->Frame(kStep); }
+
+    // Every skill the offers draw from, each raised to `level`; returns how many.
+    int HoldEverySkill(int level) {
+        const auto& pools = runtime_->resources().Load<StaticData::SkillChooseHelper>(AssetData::AssetPath::StandartSkills);
+        auto& holder = container_->Resolve<Services::Skills::SkillHolderService>();
+        int held = 0;
+        for (const auto& skill : pools.GetSkillsForLevel(1000)) {
+            if (!skill) continue;
+            for (int i = 0; i < level; ++i) holder.AddSkill(*skill);
+            ++held;
+        }
+        return held;
+    }
 
     // Crystals lying on the ground, not yet collected.
     int crystalsOnGround() const {

@@ -103,6 +103,33 @@ void BM_FrameAttacking(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAttacking)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+// The frame with every skill of the offers held at its top level (the last before its offers
+// stop) against range(0) enemies, after twenty seconds of the skills at work.
+void BM_FrameEverySkill(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    try {
+        Fight fight(40);
+        state.counters["skills"] = fight.HoldEverySkill(8);
+        for (int i = 0; i < 1200; ++i) {
+            fight.TopUp(enemies);
+            fight.Frame();
+        }
+        double live = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            fight.TopUp(enemies);
+            live += fight.liveEnemies();
+            state.ResumeTiming();
+            fight.Frame();
+        }
+        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_FrameEverySkill)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
 // The worst frame from an event on: its own cost goes to the first frame.
 template <class Event>
 double WorstFrame(Fight& fight, int frames, Event&& event) {
