@@ -42,26 +42,33 @@ namespace {
 
 using namespace benchfight;
 
+// Lets the crowd close in for `warmFrames`, then times one frame an iteration, the crowd topped up
+// to `enemies` and `sample` run untimed before each; the mean of live enemies goes to a counter.
+template <class Sample>
+void TimeFrames(benchmark::State& state, Fight& fight, int enemies, int warmFrames, Sample&& sample) {
+    for (int i = 0; i < warmFrames; ++i) {
+        fight.TopUp(enemies);
+        fight.Frame();
+    }
+    double live = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.TopUp(enemies);
+        live += fight.liveEnemies();
+        sample();
+        state.ResumeTiming();
+        fight.Frame();
+    }
+    state.counters["enemies"] = live / static_cast<double>(state.iterations());
+}
+
 // One frame of the fight with range(0) enemies and range(1) crystals on the ground.
 void BM_Frame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     try {
         Fight fight;
         fight.LayCrystals(static_cast<int>(state.range(1)));
-        // The crowd closes in before the clock starts.
-        for (int i = 0; i < 180; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
-        double live = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        TimeFrames(state, fight, enemies, 180, [] {});
         state.counters["per_enemy"] =
             benchmark::Counter(enemies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["pauses_overruled"] = fight.overruledPauses;
@@ -81,21 +88,9 @@ void BM_FrameAttacking(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     try {
         Fight fight;
-        for (int i = 0; i < 600; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
         ecs::Filter& attacking = Ecs::EcsStartup::World().Filter<ecs::Inc<Ecs::Attack::InAttackState>>();
-        double live = 0, inAttack = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            inAttack += static_cast<double>(attacking.Count());
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        double inAttack = 0;
+        TimeFrames(state, fight, enemies, 600, [&] { inAttack += static_cast<double>(attacking.Count()); });
         state.counters["attacking"] = inAttack / static_cast<double>(state.iterations());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -110,19 +105,7 @@ void BM_FrameEverySkill(benchmark::State& state) {
     try {
         Fight fight(40);
         state.counters["skills"] = fight.HoldEverySkill(8);
-        for (int i = 0; i < 1200; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
-        double live = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            fight.TopUp(enemies);
-            live += fight.liveEnemies();
-            state.ResumeTiming();
-            fight.Frame();
-        }
-        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        TimeFrames(state, fight, enemies, 1200, [] {});
         state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
