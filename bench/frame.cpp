@@ -106,6 +106,8 @@ void BM_FrameEverySkill(benchmark::State& state) {
         Fight fight(40);
         state.counters["skills"] = fight.HoldEverySkill(8);
         TimeFrames(state, fight, enemies, 1200, [] {});
+        // The kills' crystals pile up on the ground meanwhile: they weigh on the frame as in BM_Frame.
+        state.counters["crystals"] = fight.crystalsOnGround();
         state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
