@@ -34,7 +34,6 @@ public:
     void Construct(Infrastructure::Services::ParentService& parentService);
 
     void Activate() override;
-    void Deactivate() override {}
     // Always sends a wave, with values computed just before.
     bool ActivateSkill() override;
     void InternalUpgrade() override {}

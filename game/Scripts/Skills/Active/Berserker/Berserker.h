@@ -20,7 +20,6 @@ public:
     using InjectBase = Periodical;
 
     void Activate() override;
-    void Deactivate() override {}
     // Starts a rise when none runs (answering false); true once it has ended.
     bool ActivateSkill() override;
     void InternalUpgrade() override {}

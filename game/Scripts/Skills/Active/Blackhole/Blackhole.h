@@ -30,7 +30,6 @@ public:
                    Infrastructure::Services::ParentService& parentService);
 
     void Activate() override;
-    void Deactivate() override {}
     // Starts a volley unless one is running.
     bool ActivateSkill() override;
     void InternalUpgrade() override {}

@@ -34,7 +34,6 @@ public:
     void Construct(Infrastructure::Services::ParentService& parentService);
 
     void Activate() override;
-    void Deactivate() override {}
     // Starts a set unless the last boomerang thrown is still out.
     bool ActivateSkill() override;
     void InternalUpgrade() override {}
