@@ -207,6 +207,8 @@ engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, doub
         if (state.tookAt < 0) state.tookAt = now;
         return take;
     }
+    // A multiplier button shows once its video has loaded: a player who wants it waits a little.
+    if (wantTake && now - state.upSince < kDeclineWait) return nullptr;
     if (decline) return decline;
     if (take && now - state.upSince >= kDeclineWait) return take;  // the only way on
     return nullptr;
