@@ -24,7 +24,8 @@ ENGINE_REGISTER_COMPONENT(Boomerangs, "Boomerangs");
 void Boomerangs::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
 
 void Boomerangs::Activate() {
-    // The first set is thrown in here with the template's values: as many as _baseAmount.
+    // The first set is thrown in here before any value is computed: an empty one, so the first
+    // boomerangs leave a cooldown later.
     Periodical::Activate();
     RecomputeOnSkillUpdate([this] { UpdateStats(); });
     UpdateStats();
