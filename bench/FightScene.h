@@ -35,6 +35,7 @@
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillChooseHelper.h"
 #include "Scripts/Player/PlayerHealth.h"
 
 namespace benchfight {
@@ -78,7 +79,8 @@ private:
 // only the benchmark adds enemies and crystals.
 class Fight {
 public:
-    Fight() : points_(kSeed) {
+    // `skillSlots` > 0: the heroes get that many slots of each kind, room for every skill at once.
+    explicit Fight(int skillSlots = 0) : points_(kSeed) {
         engine::RuntimeOptions options;
         options.seed = kSeed;
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
@@ -98,6 +100,13 @@ public:
         container_ = &c;
         for (int i = 0; i < 60 && !dynamic_cast<StateMachine::States::PlayerChooseState*>(machine_->ActiveState()); ++i)
             runtime_->Frame(kStep);
+        if (skillSlots > 0)
+            for (const auto& variant : runtime_->resources()
+                                           .Load<StaticData::PlayerVariantsOrder>(AssetData::AssetPath::PlayerVariantsOrder)
+                                           .PlayerVariants) {
+                auto& editable = const_cast<StaticData::PlayerVariant&>(*variant);
+                editable.ActiveSkillSlots = editable.PassiveSkillSlots = skillSlots;
+            }
         if (!hero_->Player) {
             // What the hero-choice screen does when it opens.
             const auto& order = runtime_->resources().Load<StaticData::PlayerVariantsOrder>(
@@ -158,6 +167,19 @@ public:
         auto& holder = container_->Resolve<Services::Skills::SkillHolderService>();
         const auto& data = runtime_->resources().Load<StaticData::SkillData>(path);
         for (int i = 0; i < level; ++i) holder.AddSkill(&data);
+    }
+
+    // Every skill the offers draw from, each raised to `level`; returns how many.
+    int HoldEverySkill(int level) {
+        const auto& pools = runtime_->resources().Load<StaticData::SkillChooseHelper>(AssetData::AssetPath::StandartSkills);
+        auto& holder = container_->Resolve<Services::Skills::SkillHolderService>();
+        int held = 0;
+        for (const auto& skill : pools.GetSkillsForLevel(1000)) {
+            if (!skill) continue;
+            for (int i = 0; i < level; ++i) holder.AddSkill(*skill);
+            ++held;
+        }
+        return held;
     }
 
     // Crystals lying on the ground, not yet collected.

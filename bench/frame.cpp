@@ -42,16 +42,20 @@ namespace {
 
 using namespace benchfight;
 
-// The timed frames: the crowd topped up to `enemies` before each (untimed, as is `between`);
-// the mean count of live enemies goes to the "enemies" counter.
-template <class Between>
-void TimedFrames(benchmark::State& state, Fight& fight, int enemies, Between&& between) {
+// Lets the crowd close in for `warmFrames`, then times one frame an iteration, the crowd topped up
+// to `enemies` and `sample` run untimed before each; the mean of live enemies goes to a counter.
+template <class Sample>
+void TimeFrames(benchmark::State& state, Fight& fight, int enemies, int warmFrames, Sample&& sample) {
+    for (int i = 0; i < warmFrames; ++i) {
+        fight.TopUp(enemies);
+        fight.Frame();
+    }
     double live = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fight.TopUp(enemies);
         live += fight.liveEnemies();
-        between();
+        sample();
         state.ResumeTiming();
         fight.Frame();
     }
@@ -64,12 +68,7 @@ void BM_Frame(benchmark::State& state) {
     try {
         Fight fight;
         fight.LayCrystals(static_cast<int>(state.range(1)));
-        // The crowd closes in before the clock starts.
-        for (int i = 0; i < 180; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
-        TimedFrames(state, fight, enemies, [] {});
+        TimeFrames(state, fight, enemies, 180, [] {});
         state.counters["per_enemy"] =
             benchmark::Counter(enemies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["pauses_overruled"] = fight.overruledPauses;
@@ -89,13 +88,9 @@ void BM_FrameAttacking(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     try {
         Fight fight;
-        for (int i = 0; i < 600; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
         ecs::Filter& attacking = Ecs::EcsStartup::World().Filter<ecs::Inc<Ecs::Attack::InAttackState>>();
         double inAttack = 0;
-        TimedFrames(state, fight, enemies, [&] { inAttack += static_cast<double>(attacking.Count()); });
+        TimeFrames(state, fight, enemies, 600, [&] { inAttack += static_cast<double>(attacking.Count()); });
         state.counters["attacking"] = inAttack / static_cast<double>(state.iterations());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -113,11 +108,7 @@ void BM_FrameSkills(benchmark::State& state) {
     try {
         Fight fight;
         for (const char* path : kSets[state.range(1) % 2]) fight.TakeSkill(path, 5);
-        for (int i = 0; i < 600; ++i) {
-            fight.TopUp(enemies);
-            fight.Frame();
-        }
-        TimedFrames(state, fight, enemies, [] {});
+        TimeFrames(state, fight, enemies, 600, [] {});
         state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -128,6 +119,23 @@ BENCHMARK(BM_FrameSkills)
     ->ArgsProduct({{200}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600);
+
+// The frame with every skill of the offers held at its top level (the last before its offers
+// stop) against range(0) enemies, after twenty seconds of the skills at work.
+void BM_FrameEverySkill(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    try {
+        Fight fight(40);
+        state.counters["skills"] = fight.HoldEverySkill(8);
+        TimeFrames(state, fight, enemies, 1200, [] {});
+        // The kills' crystals pile up on the ground meanwhile: they weigh on the frame as in BM_Frame.
+        state.counters["crystals"] = fight.crystalsOnGround();
+        state.counters["objects"] = static_cast<double>(fight.runtime().scene().objectCount());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_FrameEverySkill)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // The worst frame from an event on: its own cost goes to the first frame.
 template <class Event>

@@ -7,7 +7,7 @@ namespace desktop {
 namespace {
 
 // Names as the font's own cheat sheet gives them; code points of version 4.7.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kGlyphs{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kGlyphs{{
     {"heart", "\uf004"},        {"star", "\uf005"},         {"user", "\uf007"},         {"close", "\uf00d"},
     {"cog", "\uf013"},          {"clock", "\uf017"},        {"refresh", "\uf021"},      {"lock", "\uf023"},
     {"video", "\uf03d"},        {"play", "\uf04b"},         {"pause", "\uf04c"},        {"crosshairs", "\uf05b"},
@@ -19,7 +19,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kGlyphs{
     {"level-up", "\uf148"},     {"coin", "\uf192"},         {"archive", "\uf187"},      {"sun", "\uf185"},
     {"paw", "\uf1b0"},          {"bomb", "\uf1e2"},         {"diamond", "\uf219"},      {"hourglass", "\uf254"},
     {"hand-pointer", "\uf25a"}, {"percent", "\uf295"},      {"snowflake", "\uf2dc"},    {"tint", "\uf043"},
-    {"circle", "\uf111"},
+    {"circle", "\uf111"},       {"bus", "\uf207"},
 }};
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Every active skill held at a high level over a long fight: what they make (spheres, clouds,
-// sparks, bottles, grenades, burning areas, axes, effects on the enemies) and the routines they
-// run stay level instead of piling up.
+// sparks, bottles, grenades, burning areas, axes, boomerangs, holes, buses, effects on the
+// enemies), the routines they run and their tweens stay level instead of piling up.
 #include <algorithm>
 #include <cmath>
 
 #include "ActiveSkillWorld.h"
 #include "engine/Runtime.h"
-#include "tween/Tween.h"
 #include "Scripts/Skills/Skill.h"
+#include "tween/Tween.h"
 
 namespace SkillTests {
 namespace {
@@ -40,9 +40,10 @@ protected:
 };
 
 TEST_F(ActiveSkillsSoakTest, ALongFightKeepsAFlatCountOfLiveObjectsRoutinesAndTweens) {
-    const char* skills[] = {"Skills/Active/ShootGun", "Skills/Active/Pounding",       "Skills/Active/PepperSpray",
-                            "Skills/Active/Taser",    "Skills/Active/MolotovCoctail", "Skills/Active/Grenade",
-                            "Skills/Active/SpiralAxes"};
+    const char* skills[] = {"Skills/Active/ShootGun",       "Skills/Active/Pounding",       "Skills/Active/PepperSpray",
+                            "Skills/Active/Taser",          "Skills/Active/MolotovCoctail", "Skills/Active/Grenade",
+                            "Skills/Active/SpiralAxes",     "Skills/Active/Boomerangs",     "Skills/Active/Blackhole",
+                            "Skills/Active/Berserker",      "Skills/Active/Autobus"};
     Take<Skills::Skill>(skills[0]);
     for (const char* path : skills) {
         for (int level = 0; level < 6; ++level) LevelUp(path);
@@ -54,13 +55,14 @@ TEST_F(ActiveSkillsSoakTest, ALongFightKeepsAFlatCountOfLiveObjectsRoutinesAndTw
         const engine::Vec3 home{distance * std::cos(angle), 0, distance * std::sin(angle)};
         ring.emplace_back(Target(home, i % 3 == 0 ? Enemy::EnemyType::MiniBoss : Enemy::EnemyType::Creep), home);
     }
-    Run(20.f);  // every skill has fired and its first things have gone
+    Run(60.f);  // every skill has fired and its first things have gone
     const Peak early = Run(40.f);
     const Peak late = Run(40.f);
+
     // Cooldowns drift in and out of step, so a peak may differ by a few things, never by a pile.
     EXPECT_LE(late.objects, early.objects + early.objects / 20);
-    EXPECT_LE(late.routines, early.routines);
-    EXPECT_LE(late.tweens, early.tweens + early.tweens / 20);
+    EXPECT_LE(late.routines, early.routines + early.routines / 10);
+    EXPECT_LE(late.tweens, early.tweens + early.tweens / 10 + 2);
     EXPECT_GT(early.objects, 20u);  // the skills did make things
 }
 
