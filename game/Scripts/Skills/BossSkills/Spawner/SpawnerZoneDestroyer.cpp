@@ -1,0 +1,43 @@
+// The mark where minions will come: shown as it is made, it places a spawner after its delay
+// and goes.
+#include "Scripts/Skills/BossSkills/Spawner/SpawnerZoneDestroyer.h"
+
+#include "engine/Renderer.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+#include "Scripts/Skills/BossSkills/BossSkillObject.h"
+#include "Scripts/Skills/BossSkills/Spawner/Spawner.h"
+#include "Scripts/Skills/BossSkills/WarningZone.h"
+
+namespace Skills::BossSkills::Spawner {
+
+ENGINE_REGISTER_COMPONENT(SpawnerZoneDestroyer, "SpawnerZoneDestroyer");
+
+void SpawnerZoneDestroyer::VisitFields(engine::FieldReader& fields) {
+    fields("delayedEmitTime", delayedEmitTime)("spawnerPrefab", spawnerPrefab)("_zoneImage", _zoneImage);
+}
+
+void SpawnerZoneDestroyer::OnCreate() {
+    WarningZone::Appear(_zoneImage.get(), transform());
+    StartRoutine(Emit());
+}
+
+void SpawnerZoneDestroyer::Initialize(Infrastructure::Services::Spawn::SpawnService* spawnService) {
+    _spawnService = spawnService;
+}
+
+engine::Routine SpawnerZoneDestroyer::Emit() {
+    co_await engine::WaitSeconds(delayedEmitTime);
+    engine::InstantiateArgs args;
+    const engine::Vec3 at = transform().position();
+    args.position = engine::Vec3(at.x, 0.f, at.z);
+    args.rotation = engine::Quat(1, 0, 0, 0);
+    Spawner& spawner = BossSkillObject::Create<Spawner>(spawnerPrefab, args, BossSkillObject::OwnerOf(*this),
+                                                        "SpawnerZoneDestroyer", "spawnerPrefab");
+    spawner.Initialize(_spawnService);
+    spawner.Spawn();
+    engine::Destroy(object());
+}
+
+}  // namespace Skills::BossSkills::Spawner

@@ -1,0 +1,26 @@
+// The mark of one falling star: shown as it is made, it drops the star after its delay.
+#include "Scripts/Skills/BossSkills/Starfall/StarfallZoneDestroyer.h"
+
+#include "Scripts/Skills/BossSkills/BossSkillObject.h"
+#include "Scripts/Skills/BossSkills/Starfall/Starfall.h"
+
+namespace Skills::BossSkills::Starfall {
+
+ENGINE_REGISTER_COMPONENT(StarfallZoneDestroyer, "StarfallZoneDestroyer");
+
+void StarfallZoneDestroyer::VisitFields(engine::FieldReader& fields) {
+    DropZone::VisitFields(fields);
+    fields("_delayedEmitTime", _delayedEmitTime)("_starfallPrefab", _starfallPrefab);
+}
+
+void StarfallZoneDestroyer::Drop(engine::Vec3 at, engine::Transform* parent) {
+    engine::InstantiateArgs args;
+    args.position = at;
+    args.rotation = engine::Quat(1, 0, 0, 0);
+    args.parent = parent;
+    BossSkillObject::Create<Starfall>(_starfallPrefab, args, BossSkillObject::OwnerOf(*this), "StarfallZoneDestroyer",
+                                      "_starfallPrefab")
+        .DropStarfall(damage(), radius(), *this);
+}
+
+}  // namespace Skills::BossSkills::Starfall
