@@ -18,13 +18,12 @@ void SpawnerZoneDestroyer::VisitFields(engine::FieldReader& fields) {
     fields("delayedEmitTime", delayedEmitTime)("spawnerPrefab", spawnerPrefab)("_zoneImage", _zoneImage);
 }
 
-void SpawnerZoneDestroyer::OnCreate() {
-    WarningZone::Appear(_zoneImage.get(), transform());
-    StartRoutine(Emit());
-}
+void SpawnerZoneDestroyer::OnCreate() { WarningZone::Appear(_zoneImage.get(), transform()); }
 
 void SpawnerZoneDestroyer::Initialize(Infrastructure::Services::Spawn::SpawnService* spawnService) {
     _spawnService = spawnService;
+    // Right after the zone is made: a routine cannot start before its host is live.
+    StartRoutine(Emit());
 }
 
 engine::Routine SpawnerZoneDestroyer::Emit() {

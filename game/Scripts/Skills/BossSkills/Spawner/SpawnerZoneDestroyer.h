@@ -18,6 +18,7 @@ namespace Skills::BossSkills::Spawner {
 
 class SpawnerZoneDestroyer : public engine::Component {
 public:
+    // Gives the zone its spawner and starts its wait.
     void Initialize(Infrastructure::Services::Spawn::SpawnService* spawnService);
 
     void OnCreate() override;
