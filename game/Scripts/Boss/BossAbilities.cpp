@@ -6,7 +6,6 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
@@ -54,18 +53,10 @@ void BossAbilities::Initialize() {
 
 engine::Routine BossAbilities::SkillRotator() {
     if (_bossSkills.empty()) co_return;
-    const int count = static_cast<int>(_bossSkills.size());
-    double roundStart = engine::Time::Now();
-    for (int i = 0;; i = (i + 1) % count) {
+    for (int i = 0;; i = (i + 1) % static_cast<int>(_bossSkills.size())) {
         Skills::BossSkills::BossSkillBehaviour* skill = GetSkillFor(i);
         if (skill == nullptr) co_return;
         co_await skill->Process();
-        // A round of patterns that all end at once (no delays, a saber still out) would turn
-        // for ever inside one frame.
-        if (i == count - 1) {
-            if (engine::Time::Now() <= roundStart) co_await engine::NextFrame();
-            roundStart = engine::Time::Now();
-        }
     }
 }
 
