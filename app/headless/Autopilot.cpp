@@ -26,12 +26,15 @@ constexpr double kDeclineWait = 4.0;
 constexpr double kTakeGiveUp = 8.0;
 
 // The hero's weapons aim at the nearest enemy but reach only so far, so the hero keeps the crowd
-// at arm's length: enemies inside the danger radius push it away, the nearer the harder; with
-// none that close it picks up what lies within the seek radius, and with nothing to pick up it
-// closes in on the nearest enemy or circles it.
-constexpr float kDangerRadius = 3.5f;
-constexpr float kFleeGain = 2.f;
-constexpr float kFleeMax = 3.f;
+// at arm's length: with enemies or pick-ups about, it tries a ring of headings and walks the one
+// whose spot a short walk ahead is least crowded, pulled toward the nearest pick-up and toward
+// the heading it holds; with nothing about it closes in on the nearest enemy or circles it.
+constexpr float kAwareRadius = 9.f;     // enemies farther away do not shape the walk
+constexpr float kLookAhead = 2.5f;      // metres walked before the spot is judged
+constexpr int kHeadings = 24;
+constexpr float kCrowdSoftening = 0.3f;  // square metres: how sharply a near enemy weighs
+constexpr float kSeekWeight = 0.6f;
+constexpr float kTurnWeight = 0.15f;
 constexpr float kSeekRadius = 15.f;
 constexpr float kEngageDistance = 6.f;  // beyond this the hero walks toward the nearest enemy
 constexpr float kWanderTurn = 0.15f;    // radians per frame at most
@@ -204,6 +207,8 @@ engine::ui::Selectable* Autopilot::Choose(Screen which, ScreenState& state, doub
         if (state.tookAt < 0) state.tookAt = now;
         return take;
     }
+    // A multiplier button shows once its video has loaded: a player who wants it waits a little.
+    if (wantTake && now - state.upSince < kDeclineWait) return nullptr;
     if (decline) return decline;
     if (take && now - state.upSince >= kDeclineWait) return take;  // the only way on
     return nullptr;
@@ -250,16 +255,17 @@ void Autopilot::Steer(engine::Runtime& runtime, GameView& view) {
         return;
     }
     const engine::Vec2 at(hero.x, hero.z);
-    engine::Vec2 flee(0.f), nearest(0.f);
+    engine::Vec2 nearest(0.f);
     float nearest2 = std::numeric_limits<float>::max();
+    near_.clear();
     view.ForEachEnemy([&](engine::Vec3 enemy) {
-        const engine::Vec2 away = at - engine::Vec2(enemy.x, enemy.z);
-        const float d2 = glm::dot(away, away);
+        const engine::Vec2 offset = engine::Vec2(enemy.x, enemy.z) - at;
+        const float d2 = glm::dot(offset, offset);
         if (d2 < nearest2) {
             nearest2 = d2;
-            nearest = away;
+            nearest = offset;
         }
-        if (d2 < kDangerRadius * kDangerRadius && d2 > 1e-6f) flee += away / d2;
+        if (d2 < kAwareRadius * kAwareRadius) near_.push_back(offset);
     });
     engine::Vec2 seek(0.f);
     float best = std::numeric_limits<float>::max();
@@ -272,14 +278,28 @@ void Autopilot::Steer(engine::Runtime& runtime, GameView& view) {
             seek = toward;
         }
     }
+    const bool seeking = best > 1e-4f && best < std::numeric_limits<float>::max();
+    const engine::Vec2 held(std::cos(heading_), std::sin(heading_));
     engine::Vec2 direction(0.f);
-    if (const float f = glm::length(flee); f > 0) {
-        direction = flee / f * std::min(f * kFleeGain, kFleeMax);
-        if (best > 1e-4f && best < std::numeric_limits<float>::max()) direction += 0.5f * seek / std::sqrt(best);
-    } else if (best > 1e-4f && best < std::numeric_limits<float>::max()) {
-        direction = seek / std::sqrt(best);
+    if (!near_.empty() || seeking) {
+        float lowest = std::numeric_limits<float>::max();
+        for (int i = 0; i < kHeadings; ++i) {
+            const float angle = 2.f * 3.14159265f * static_cast<float>(i) / kHeadings;
+            const engine::Vec2 heading(std::cos(angle), std::sin(angle));
+            const engine::Vec2 spot = heading * kLookAhead;
+            float cost = kTurnWeight * (1.f - glm::dot(heading, held));
+            for (const engine::Vec2& enemy : near_) {
+                const engine::Vec2 gap = enemy - spot;
+                cost += 1.f / (glm::dot(gap, gap) + kCrowdSoftening);
+            }
+            if (seeking) cost += kSeekWeight * glm::length(seek - spot) / kSeekRadius;
+            if (cost < lowest) {
+                lowest = cost;
+                direction = heading;
+            }
+        }
     } else if (nearest2 < std::numeric_limits<float>::max() && nearest2 > 1e-6f) {
-        const engine::Vec2 toward = -nearest / std::sqrt(nearest2);
+        const engine::Vec2 toward = nearest / std::sqrt(nearest2);
         // Close in from afar; near enough, circle the enemy so the weapons keep hitting it.
         direction = nearest2 > kEngageDistance * kEngageDistance ? toward : engine::Vec2(-toward.y, toward.x);
     }

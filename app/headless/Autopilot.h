@@ -61,6 +61,7 @@ private:
     std::uint64_t random_;
     ScreenState screens_[static_cast<int>(Screen::Count)];
     std::vector<engine::ui::Selectable*> candidates_;
+    std::vector<engine::Vec2> near_;  // enemies about the hero, relative to it; kept between frames
     double nextClick_ = 0;  // real time
     bool held_ = false;
     bool winPressed_ = false, losePressed_ = false;

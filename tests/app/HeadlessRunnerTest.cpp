@@ -128,8 +128,9 @@ TEST_F(HeadlessRunner, WinsWalkTheTrophyRoadAndTheRecordShowsItsUnlocks) {
 }
 
 // Long enough for a few level-ups: the picks include passives, and one of them gains a level.
+// The autopilot picks cards at random; this seed's picks take a skill twice.
 TEST_F(HeadlessRunner, ARunOffersAndLevelsPassivesAndListsThemAtItsEnd) {
-    const Outcome o = Run("--runs 1 --seed 1 --json --step 0.05 --win-after 150 --timeout 300 --no-progress");
+    const Outcome o = Run("--runs 1 --seed 2 --json --step 0.05 --win-after 150 --timeout 300 --no-progress");
     ASSERT_EQ(o.status, 0) << o.err;
     const auto objects = Lines(o.out);
     ASSERT_EQ(objects.size(), 1u) << o.out;

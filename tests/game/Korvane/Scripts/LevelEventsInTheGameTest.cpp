@@ -10,6 +10,7 @@
 #include "game/Scripts/GameLoopWorld.h"
 #include "Korvane/Scripts/Analytics/EventAnalyticsClient.h"
 #include "Korvane/Scripts/LevelInfoContainer.h"
+#include "Scripts/Infrastructure/Services/Rank/RankService.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
@@ -30,10 +31,13 @@ struct LevelEventsInTheGame : GameLoopWorld {
   ~LevelEventsInTheGame() override { EventAnalyticsClient::Use(rt, nullptr); }
 
   void StartRun() { rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame(); }
-  // Past the rank pop-up to the result screen, then back to the hero choice.
+  // Past the ship and the rank pop-up to the result screen, then back to the hero choice.
   void EndRun(engine::Key key) {
     Press(key);
     Seconds(WinState::kRankDelay + 0.5);
+    auto& rank = Get<Infrastructure::Services::Rank::RankService>();
+    for (int frame = 0; frame < 600 && rank.IsShowing(); ++frame) Frames(1);
+    ASSERT_FALSE(rank.IsShowing());
     Machine().Enter<ResetState>();
     Frames(1);
     ASSERT_TRUE(IsActive<PlayerChooseState>());

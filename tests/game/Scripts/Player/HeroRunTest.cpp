@@ -73,7 +73,7 @@ TEST_F(HeroRun, EnemyDamageThroughTheEntityAndArmourKillsItExactlyOnce) {
         health.ShouldCollectDamage = true;
     }
     EXPECT_LT(Hp().Value(), 0.f) << "hit points have no lower bound";
-    EXPECT_EQ(Count("ReviveService.Show"), 1);
+    EXPECT_EQ(LostRuns(), 1);
 }
 
 TEST_F(HeroRun, CollectsWhatLiesOnTheCollectableLayerWithinItsRadius) {

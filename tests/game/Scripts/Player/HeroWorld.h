@@ -18,6 +18,8 @@
 #include "Scripts/Infrastructure/Services/Input/VirtualJoystick.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/PlayerCamera/PlayerCameraService.h"
+#include "Scripts/Infrastructure/Services/Rank/RankService.h"
+#include "Scripts/Infrastructure/Services/SaveLoad/RankInfo.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/SpawnPoint.h"
 
@@ -30,6 +32,7 @@ protected:
     using PlayerFactory = Infrastructure::Factories::PlayerFactory;
     using PlayerStatsService = Infrastructure::Services::PlayerStatsService;
     using PlayerVariant = Infrastructure::StaticData::PlayerVariant;
+    using RankService = Infrastructure::Services::Rank::RankService;
 
     void SetUp() override {
         OpenDevelop();
@@ -51,12 +54,27 @@ protected:
     // A hero of the variant switched on for a run, with the joystick on. The run's opening
     // offers stop time; the hero's tests go on in running time.
     engine::SceneObject& StartRun(const std::string& variant = "Ranger") {
+        rankAtStart = Get<RankService>().Info().CurrentRank;
         Factory().Create(Variant(variant));
         Factory().Enable();
         inputService->Enable();
         engine::Time::SetScale(1.f);
         Frames(1);
         return *Factory().Player.get();
+    }
+
+    // Runs lost since StartRun, read off the rank: every loss moves it one loss step at once, so
+    // a fall that lost the run twice shows as two.
+    int LostRuns() {
+        const int now = Get<RankService>().Info().CurrentRank;
+        int rank = rankAtStart;
+        int losses = 0;
+        while (rank != now && RankService::LoseStep(rank) != rank && losses < 100) {
+            rank = RankService::LoseStep(rank);
+            ++losses;
+        }
+        EXPECT_EQ(rank, now) << "the rank moved by something other than losses";
+        return losses;
     }
 
     int Count(const std::string& call) const {
@@ -66,6 +84,7 @@ protected:
     }
 
     engine::Vec3 spawn{0.f};
+    int rankAtStart = 0;
     Infrastructure::Services::Input::InputService* inputService = nullptr;
     engine::CameraRig* followRig = nullptr;
 };

@@ -23,7 +23,7 @@ class PlayerHealthRun : public HeroWorld {
 protected:
     Player::PlayerHealth& Health() { return *Factory().Player->GetComponent<Player::PlayerHealth>(); }
     void Hit(float damage) { Health().TakeDamage(damage); }
-    int Deaths() const { return Count("ReviveService.Show"); }
+    int Deaths() { return LostRuns(); }  // no video is loaded: a fall loses the run
     // Registers with the hero's health as it activates.
     void TakeSecondChance() {
         Get<Infrastructure::Services::Skills::SkillHolderService>().AddSkill(

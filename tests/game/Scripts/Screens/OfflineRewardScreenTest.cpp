@@ -7,7 +7,7 @@
 
 #include "engine/ui/Ui.h"
 
-#include "game/Scripts/GameLoopWorld.h"
+#include "game/Scripts/EndOfRunWorld.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/DataExtensions.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Screens/OfflineRewardScreen.h"
@@ -119,6 +119,51 @@ TEST_F(OfflineReward, ARefusedVideoLeavesTheScreenOpenAndTheStampNotStarted) {
   EXPECT_FALSE(screen.isStamping());
   EXPECT_EQ(Coins(), 10);
   EXPECT_EQ(Get<PersistentProgressService>().Progress().GameStats.LastGameClose, closed);
+}
+
+// With videos to show, one multiplier button comes up, sized by the offers passed before.
+struct OfflineRewardWithVideos : EndOfRunWorld {
+  engine::WallClock::TimePoint now = engine::WallClock::TimePoint(std::chrono::seconds(1'750'000'000));
+
+  OfflineRewardWithVideos() { engine::WallClock::Set([this] { return now; }); }
+  ~OfflineRewardWithVideos() override { engine::WallClock::Reset(); }
+
+  void Return(TimeSpan away, int skippedAds) {
+    {
+      PersistentProgressService saved;
+      saved.Progress().GameStats.LastGameClose = DateTime::Now() + (-away);
+      saved.Progress().GameAds.SkippedAds = skippedAds;
+      saved.SaveProgress();
+    }
+    Open();
+    Frames(2);
+  }
+  bool Shown(const char* button) {
+    engine::SceneObject* object = engine::ui::FindByPath(std::string("OfflineRewardScrean/") + button);
+    return object && object->activeInHierarchy();
+  }
+  PersistentProgressService& Saved() { return Get<PersistentProgressService>(); }
+};
+
+TEST_F(OfflineRewardWithVideos, ThreePassedOffersBringTheFiveTimesButtonAndItsVideoPaysFiveTimes) {
+  Return(minutes(90), /*skippedAds=*/3);
+  EXPECT_FALSE(Shown("Take_x3"));
+  EXPECT_TRUE(Shown("Take_x5"));
+  EXPECT_FALSE(Shown("Take_x7"));
+  sim.ScriptShow(sdk::AdFormat::Rewarded, sdk::ShowOutcome::Watch());
+  ASSERT_TRUE(engine::ui::ClickByPath("OfflineRewardScrean/Take_x5"));
+  Seconds(2);
+  EXPECT_FALSE(Get<OfflineRewardScreen>().isShown());
+  EXPECT_EQ(Saved().Progress().GameStats.Coins.Value(), 5 * 40) << "90 minutes at income level 0 pay 40";
+  EXPECT_EQ(Saved().Progress().GameAds.SkippedAds, 0) << "a used offer ends the run of passed ones";
+}
+
+TEST_F(OfflineRewardWithVideos, TakingThePlainAmountPassesTheOffer) {
+  Return(minutes(90), /*skippedAds=*/0);
+  EXPECT_TRUE(Shown("Take_x3"));
+  ASSERT_TRUE(engine::ui::ClickByPath("OfflineRewardScrean/Take_x1"));
+  EXPECT_EQ(Saved().Progress().GameStats.Coins.Value(), 40);
+  EXPECT_EQ(Saved().Progress().GameAds.SkippedAds, 1);
 }
 
 TEST(OfflineRewardTimeText, ShowsHoursWithoutDaysAndMinutes) {

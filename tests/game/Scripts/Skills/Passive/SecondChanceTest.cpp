@@ -5,6 +5,7 @@
 
 #include "PassiveRunWorld.h"
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"
+#include "Scripts/Ecs/TimerBehaviour/Timer.h"
 #include "Scripts/Enemy/EffectsHolder.h"
 #include "Scripts/Skills/Passive/SecondChance/SecondChance.h"
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceEffect.h"
@@ -20,7 +21,7 @@ using Skills::Passive::SecondChanceSphere;
 class SecondChanceTest : public PassiveRun {
 protected:
     void Hit(float damage) { Health().TakeDamage(damage); }
-    int Deaths() const { return Count("ReviveService.Show"); }
+    int Deaths() { return LostRuns(); }  // no video is loaded: a fall loses the run
     bool Held() { return Holder().Has(&Passive("SecondChance")); }
     SecondChanceSphere* Sphere() {
         std::vector<SecondChanceSphere*> spheres;
@@ -31,9 +32,12 @@ protected:
         return unit.GetComponent<::Enemy::EffectsHolder>()->HasEffect(std::type_index(typeid(SecondChanceEffect)));
     }
     // The stun the effect asked for on the enemy's entity.
-    float StunAsked(::Enemy::Unit& unit) {
+    // Seconds of stun the creep has left; 0 when it is not stunned.
+    float StunLeft(::Enemy::Unit& unit) {
         const ecs::Entity e = EntityOf(unit);
-        return World().Has<Ecs::Abilities::Stun::AddStun>(e) ? World().Get<Ecs::Abilities::Stun::AddStun>(e).Duration : 0.f;
+        if (!World().Has<Ecs::Abilities::Stun::StunComponent>(e)) return 0.f;
+        const ecs::Entity timer = World().Get<Ecs::Abilities::Stun::StunComponent>(e).TimerEntity;
+        return World().IsAlive(timer) ? World().Get<Ecs::TimerBehaviour::Timer>(timer).EstimateTime : 0.f;
     }
 };
 
@@ -82,16 +86,17 @@ TEST_F(SecondChanceTest, TheSphereStunsTheCreepsItReachesWhileGrowingAndNoMiniBo
     Hit(1000.f);
     Seconds(0.1);
     EXPECT_TRUE(HasEffect(near));
-    EXPECT_FLOAT_EQ(StunAsked(near), 1.6f);
+    EXPECT_GT(StunLeft(near), 1.6f - 0.1f - 1e-3f) << "stunned for 1.6 s as the sphere reached it";
+    EXPECT_LE(StunLeft(near), 1.6f);
     EXPECT_FALSE(HasEffect(miniBoss)) << "mini-bosses and bosses are untouched";
-    EXPECT_EQ(StunAsked(miniBoss), 0.f);
+    EXPECT_EQ(StunLeft(miniBoss), 0.f);
     EXPECT_FALSE(HasEffect(far));
 
     // Grown: a creep that walks in now is left alone.
     far.transform().SetPosition(HeroAt() + engine::Vec3(0.f, 0.f, 1.f));
     Seconds(0.3);
     EXPECT_FALSE(HasEffect(far));
-    EXPECT_EQ(StunAsked(far), 0.f);
+    EXPECT_EQ(StunLeft(far), 0.f);
 }
 
 TEST_F(SecondChanceTest, PickedAgainAfterARevivalItSavesTheHeroAgain) {

@@ -58,7 +58,7 @@ void BonusStatsService::Hide() {
   GameAds& ads = _persistentProgressService->Progress().GameAds;
   if (IsWatchedReward) {
     ads.RewardUsed();
-  } else {
+  } else if (isOpen()) {  // an unseen panel offered nothing
     bool offered = false;
     for (const auto& row : bonusButtons())
       if (const BonusStat* live = row.get(); live != nullptr && !live->CanBuyUpgrade()) offered = true;

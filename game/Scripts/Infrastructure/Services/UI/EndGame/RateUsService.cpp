@@ -9,9 +9,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 
+#include "Korvane/Scripts/Analytics/LevelAnalyticsAdapter.h"
 #include "Scripts/AdsManage/OpenUrl.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::EndGame {
 
@@ -72,7 +72,6 @@ void RateUsService::Hide() { object().SetActive(false); }
 
 bool RateUsService::isShown() const { return object().activeInHierarchy(); }
 
-// The level analytics take the rating once they exist.
-void RateUsService::Report(int rating) { StandInTrace::Record("LevelAnalyticsAdapter.OnRateUs " + std::to_string(rating)); }
+void RateUsService::Report(int rating) { Korvane::Scripts::Analytics::LevelAnalyticsAdapter::OnRateUs(rating); }
 
 }  // namespace Infrastructure::Services::EndGame

@@ -9,6 +9,7 @@
 #include "Scripts/Boss/BossAbilities.h"
 #include "Scripts/Ecs/Flags/Flags.h"
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
+#include "Scripts/Infrastructure/Services/Spaceship/SpaceshipService.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/WinState.h"
@@ -52,6 +53,10 @@ protected:
         return Progress().transform().Find(path)->object().GetComponent<engine::ui::Image>()->fillAmount();
     }
     float Trophies() { return Saved().TrophyRoadProgress.Progress; }
+    // Entering the win state puts the ship back at the top of its descent.
+    float ShipHeight() {
+        return Get<Infrastructure::Services::Spaceship::SpaceshipService>().ship()->transform().position().y;
+    }
     void At(double sinceStart) { RunTo(runStart + sinceStart, kDt); }
     // To the boss's arrival: 600 s, then 2 + 0.15 + 1 s of the "BOSS" mark.
     void ToTheBoss() {
@@ -126,9 +131,11 @@ TEST_F(LevelTimer, TheBossComesSixHundredSecondsOfGameTimeInWhateverThePausesAnd
     EXPECT_EQ(Trophies(), 100.f);
     EXPECT_EQ(Fill("ChapterBar/Fill"), 0.f);
     EXPECT_FALSE(Ecs::EcsStartup::World().Has<Ecs::Flags::Active>(BossEntity()));
+    Frames(20, kDt);
+    const float descending = ShipHeight();
     Hit(10.f);
     Frames(20, kDt);
-    EXPECT_EQ(Count("SpaceshipService.Enable"), 1);  // the win state was entered once
+    EXPECT_LT(ShipHeight(), descending) << "the ship went on down: the win state was entered once";
 }
 
 TEST_F(LevelTimer, ABossDeadBeforeItsHealthIsWatchedStillWinsExactlyOnce) {
@@ -140,8 +147,9 @@ TEST_F(LevelTimer, ABossDeadBeforeItsHealthIsWatchedStillWinsExactlyOnce) {
     EXPECT_TRUE(IsActive<GameState>());
     At(604.5);
     EXPECT_TRUE(IsActive<WinState>());
+    const float descending = ShipHeight();
     Frames(20, kDt);
-    EXPECT_EQ(Count("SpaceshipService.Enable"), 1);
+    EXPECT_LT(ShipHeight(), descending) << "the ship went on down: the win state was entered once";
     EXPECT_EQ(Trophies(), 200.f);
 }
 

@@ -57,8 +57,8 @@ struct BonusPanel : GameLoopTests::GameLoopWorld {
   // Back to the hero choice, as after a run; the panel shows itself anew.
   void Reenter() { Machine().Enter<Infrastructure::StateMachine::States::ResetState>(); }
   // A player who has played a level opens the hero choice with these coins.
-  void OpenWith(int coins) {
-    Progress().GameStats.PlayedLevelsCount = 1;
+  void OpenWith(int coins, int playedLevels = 1) {
+    Progress().GameStats.PlayedLevelsCount = playedLevels;
     Coins() = coins;
     Reenter();
     Frames(1);
@@ -218,6 +218,7 @@ struct Leaving {
   int coins;
   bool watch;
   int skippedBefore, skippedAfter;
+  int played = 1;
 };
 
 TEST_F(BonusPanelWithVideos, LeavingCountsAPassedVideoOfferAndAUsedOneEndsTheRun) {
@@ -225,9 +226,10 @@ TEST_F(BonusPanelWithVideos, LeavingCountsAPassedVideoOfferAndAUsedOneEndsTheRun
       {"a video used", 0, true, 4, 0},
       {"a video on offer, passed", 0, false, 4, 5},
       {"every row affordable: no offer", 1000, false, 4, 4},
+      {"nothing played yet: the panel and its offer were never seen", 0, false, 4, 4, 0},
   };
   for (const Leaving& c : cases) {
-    OpenWith(c.coins);
+    OpenWith(c.coins, c.played);
     SkippedAds() = c.skippedBefore;
     if (c.watch) {
       ASSERT_TRUE(Tap("Income")) << c.what;

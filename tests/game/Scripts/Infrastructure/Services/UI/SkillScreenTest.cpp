@@ -145,14 +145,17 @@ TEST_F(SkillStrip, TheRunsEndHidesTheStripAndTheNextRunStartsWithFreshSlots) {
     EXPECT_TRUE(Strip().passiveSkillIcons().empty());
 }
 
-TEST_F(SkillStrip, TheCoinCountIsTheSavedCoinsPlusTheRunsCoins) {
+// The strip's coin counter is the coin screen beside it.
+TEST_F(SkillStrip, TheCoinCounterShowsTheSavedCoinsPlusTheRunsCoins) {
     auto& stats = Get<S::PersistentProgressService>().Progress().GameStats;
-    auto& count = *engine::ui::FindByPath("SkillScrean/Coins/Count")->GetComponent<engine::ui::Label>();
+    auto& count = *engine::ui::FindByPath("Money/Plate/Amount")->GetComponent<engine::ui::Label>();
     stats.Coins = 120;
     stats.LevelCoins = 15;
-    EXPECT_EQ(count.text(), "135 <sprite=0>");
+    EXPECT_EQ(count.text(), "135");
     stats.LevelCoins = 16;
-    EXPECT_EQ(count.plainText().substr(0, 3), "136");
+    EXPECT_EQ(count.text(), "136");
+    stats.Coins = 0;
+    EXPECT_EQ(count.text(), "16");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "Scripts/Infrastructure/Services/Spaceship/SpaceshipService.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/EndGameAdButtons.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/RateUsService.h"
+#include "Korvane/Scripts/Analytics/EventAnalyticsClient.h"
+#include "sdk/EventAnalytics.h"
 #include "Scripts/Infrastructure/Services/UI/EndGame/ResultPlates.h"
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
@@ -83,7 +85,20 @@ TEST(RateUs, DueThreeDaysAfterTheLastPromptAndNeverAfterTheStorePage) {
 }
 
 struct EndOfRun : EndOfRunWorld {
+  sdk::EventAnalytics analytics;
+
+  EndOfRun() { Korvane::Scripts::Analytics::EventAnalyticsClient::Use(rt, &analytics); }
+  ~EndOfRun() override { Korvane::Scripts::Analytics::EventAnalyticsClient::Use(rt, nullptr); }
   void SetUp() override { Open(); }
+  // The "rate_result" of the last rate-us event, or -1 when none was reported.
+  std::int64_t RateUsResult() const {
+    for (auto r = analytics.records().rbegin(); r != analytics.records().rend(); ++r) {
+      if (r->name != "rate_us") continue;
+      for (const auto& [key, value] : r->params)
+        if (key == "rate_result") return std::get<std::int64_t>(value);
+    }
+    return -1;
+  }
   std::string Text(const std::string& path) {
     engine::SceneObject* object = engine::ui::FindByPath(path);
     return object ? object->GetComponent<engine::ui::Label>()->text() : "<missing " + path + ">";
@@ -134,8 +149,10 @@ TEST_F(EndOfRun, AWinShowsTheShipTheRankThenTheScreenAndTheRecordIsSavedAtOnce) 
   EXPECT_EQ(Stats().Coins.Value(), 63);
   EXPECT_EQ(Record()["GameStats"]["Coins"]["Value"], 63) << "the reward is saved as it is paid";
   EXPECT_TRUE(Shown("RateUs")) << "the first plain take is followed by the prompt";
+  EXPECT_EQ(RateUsResult(), -1);
   ASSERT_TRUE(Click("RateUs/Panel/NotRateButton"));
   EXPECT_FALSE(Shown("RateUs"));
+  EXPECT_EQ(RateUsResult(), EndGame::RateUsService::RatingDeclined) << "the answer goes to the analytics";
 }
 
 TEST_F(EndOfRun, AWatchedSevenfoldVideoPaysOnceThenResets) {

@@ -77,9 +77,15 @@ TEST_F(ReviveOffer, AWatchedVideoRevivesAtFullHealthWithTheBlastAndImmunity) {
   EXPECT_EQ(Count(), "5") << "the display is reset for the next fall";
   ASSERT_NE(Hero(), nullptr);
   EXPECT_FALSE(Hero()->ShouldCollectDamage) << "immune after the revive";
-  Seconds(10);
+  Seconds(1);
+  EXPECT_EQ(engine::Time::Scale(), 0.f) << "the run waits for the player's touch";
+  rt.input().PressJoystick();
+  Frames(1);
+  rt.input().ReleaseJoystick();
+  EXPECT_EQ(engine::Time::Scale(), 1.f);
+  Seconds(6);
   EXPECT_TRUE(IsActive<GameState>()) << "the stopped count never loses the run";
-  EXPECT_TRUE(Hero()->ShouldCollectDamage);
+  EXPECT_TRUE(Hero()->ShouldCollectDamage) << "the immunity is over";
 }
 
 TEST_F(ReviveOffer, AVideoClosedEarlyResumesTheCountWhereItStood) {
