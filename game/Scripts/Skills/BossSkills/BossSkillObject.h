@@ -34,6 +34,14 @@ public:
         return *made;
     }
 
+    // A copy's placement: at `position` (world), unrotated, under `parent` (the scene root for none).
+    static engine::InstantiateArgs Unrotated(engine::Vec3 position, engine::Transform* parent = nullptr) {
+        engine::InstantiateArgs args;
+        args.position = position;
+        args.rotation = engine::Quat(1, 0, 0, 0);
+        args.parent = parent;
+        return args;
+    }
     // Ends `object` once `owner` is gone; nothing for no owner.
     static void Tie(engine::SceneObject& object, const Owner& owner);
     // The owner `object` is tied to (none when untied), for what it makes in turn.

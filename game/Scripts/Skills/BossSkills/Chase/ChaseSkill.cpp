@@ -16,9 +16,7 @@ void ChaseSkill::VisitFields(engine::FieldReader& fields) {
 }
 
 engine::Routine ChaseSkill::Activate() {
-    engine::InstantiateArgs args;
-    args.position = transform().position();
-    args.rotation = engine::Quat(1, 0, 0, 0);
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(transform().position());
     auto& emitter = BossSkillObject::Create<ChaseZoneDestroyer>(_chaseZone, args, life(), "ChaseSkill", "_chaseZone");
     emitter.SetParameters(ResultDamage(), ProjectileCount(), transform());
     // It follows the boss while it emits.

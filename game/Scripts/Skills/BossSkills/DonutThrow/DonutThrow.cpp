@@ -24,9 +24,7 @@ engine::Routine DonutThrow::Activate() {
     if (held == nullptr || hero == nullptr) co_return;
     const engine::Vec3 p = hero->position();
     const engine::Vec3 f = hero->forward();
-    engine::InstantiateArgs args;
-    args.position = engine::Vec3(p.x + Ahead * f.x, Ahead * f.y + MarkHeight, p.z + Ahead * f.z);
-    args.rotation = engine::Quat(1, 0, 0, 0);
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(engine::Vec3(p.x + Ahead * f.x, Ahead * f.y + MarkHeight, p.z + Ahead * f.z));
     auto& zone = BossSkillObject::Create<DonutZoneDestroyer>(_donutZoneDestroyer, args, life(), "DonutThrow",
                                                              "_donutZoneDestroyer");
     zone.SetParameters(ResultDamage(), _radius, held->transform(), held->transform().rotation());

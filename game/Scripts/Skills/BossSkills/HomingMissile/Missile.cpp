@@ -18,10 +18,7 @@ void Missile::VisitFields(engine::FieldReader& fields) {
 engine::Routine Missile::Activate() {
     for (int i = 0; i < ProjectileCount(); ++i) {
         const engine::Vec3 at = transform().position();
-        engine::InstantiateArgs args;
-        args.position = engine::Vec3(at.x, LaunchHeight, at.z);
-        args.rotation = engine::Quat(1, 0, 0, 0);
-        args.parent = Parent.get();
+        const engine::InstantiateArgs args = BossSkillObject::Unrotated(engine::Vec3(at.x, LaunchHeight, at.z), Parent.get());
         auto& missile =
             BossSkillObject::Create<HomingMissileSkill>(_homingMissile, args, life(), "Missile", "_homingMissile");
         missile._damage = ResultDamage();

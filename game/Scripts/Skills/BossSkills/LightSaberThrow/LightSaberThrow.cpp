@@ -30,10 +30,7 @@ engine::Routine LightSaberThrow::Activate() {
     }
     engine::Vec3 target = hero->position() + hero->forward();
     target.y = MarkHeight;
-    engine::InstantiateArgs zoneArgs;
-    zoneArgs.position = target;
-    zoneArgs.rotation = engine::Quat(1, 0, 0, 0);
-    zoneArgs.parent = Parent.get();
+    const engine::InstantiateArgs zoneArgs = BossSkillObject::Unrotated(target, Parent.get());
     auto& zone = BossSkillObject::Create<SkillPrepareZone>(_flyingZone, zoneArgs, life(), "LightSaberThrow",
                                                            "_flyingZone");
     zone.EnableZone();

@@ -21,9 +21,7 @@ void Poison::VisitFields(engine::FieldReader& fields) {
 }
 
 void Poison::PlaceZone(engine::Vec3 point) {
-    engine::InstantiateArgs args;
-    args.position = point;
-    args.rotation = engine::Quat(1, 0, 0, 0);
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(point);
     auto& zone = BossSkillObject::Create<PoisonPuddleZoneDestroyer>(_poisonPuddleZone, args, life(), "Poison",
                                                                     "_poisonPuddleZone");
     zone.SetParameters(ResultDamage(), _radius, Parent.get());

@@ -14,10 +14,7 @@ void PoisonPuddleZoneDestroyer::VisitFields(engine::FieldReader& fields) {
 }
 
 void PoisonPuddleZoneDestroyer::Drop(engine::Vec3 at, engine::Transform* parent) {
-    engine::InstantiateArgs args;
-    args.position = at;
-    args.rotation = engine::Quat(1, 0, 0, 0);
-    args.parent = parent;
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(at, parent);
     BossSkillObject::Create<PoisonPuddle>(_poisonPuddlePrefab, args, BossSkillObject::OwnerOf(*this),
                                           "PoisonPuddleZoneDestroyer", "_poisonPuddlePrefab")
         .DropPoisonPuddle(damage(), radius(), _duration, *this);

@@ -17,9 +17,7 @@ void ShotGunSkill::VisitFields(engine::FieldReader& fields) {
 
 engine::Routine ShotGunSkill::Activate() {
     co_await engine::WaitSeconds(AimSeconds);
-    engine::InstantiateArgs args;
-    args.position = transform().position();
-    args.rotation = engine::Quat(1, 0, 0, 0);
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(transform().position());
     auto& emitter =
         BossSkillObject::Create<ShotGunZoneDestroyer>(_shotGunZone, args, life(), "ShotGunSkill", "_shotGunZone");
     emitter.SetParameters(ResultDamage(), PlayerTransform, ProjectileCount(), Parent);

@@ -41,10 +41,7 @@ void ShotGunZoneDestroyer::ShotGunEmitting() {
     toHero.y = 0.f;
     const engine::Vec3 direction = UnitOrZero(toHero);
     for (const float angle : FanAngles(_amount)) {
-        engine::InstantiateArgs args;
-        args.position = from + engine::Vec3(0.f, 1.f, 0.f);
-        args.rotation = engine::Quat(1, 0, 0, 0);
-        args.parent = _parent.get();
+        const engine::InstantiateArgs args = BossSkillObject::Unrotated(from + engine::Vec3(0.f, 1.f, 0.f), _parent.get());
         BossSkillObject::Create<ShotGun>(_shotGunPrefab, args, BossSkillObject::OwnerOf(*this),
                                          "ShotGunZoneDestroyer", "_shotGunPrefab")
             .FlyOnTarget(_damage, from + TurnedAboutUp(direction, angle) * _distance);

@@ -21,10 +21,9 @@ engine::Routine SpawnerSkill::Activate() {
     for (int i = 0; i < ZoneCount; ++i) {
         if (engine::Transform* hero = PlayerTransform.get()) {
             const engine::Vec3 v = engine::Random::Shared().OnUnitSphere();
-            engine::InstantiateArgs args;
-            args.position = hero->position() + engine::Vec3(Spread * v.x, 0.f, Spread * v.z);
-            args.position->y = 0.f;
-            args.rotation = engine::Quat(1, 0, 0, 0);
+            const engine::Vec3 at = hero->position();
+            const engine::InstantiateArgs args =
+                BossSkillObject::Unrotated({at.x + Spread * v.x, 0.f, at.z + Spread * v.z});
             BossSkillObject::Create<SpawnerZoneDestroyer>(_spawnerZonePrefab, args, life(), "SpawnerSkill",
                                                           "_spawnerZonePrefab")
                 .Initialize(SpawnService);

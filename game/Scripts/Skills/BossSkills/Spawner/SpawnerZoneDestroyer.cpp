@@ -28,10 +28,8 @@ void SpawnerZoneDestroyer::Initialize(Infrastructure::Services::Spawn::SpawnServ
 
 engine::Routine SpawnerZoneDestroyer::Emit() {
     co_await engine::WaitSeconds(delayedEmitTime);
-    engine::InstantiateArgs args;
     const engine::Vec3 at = transform().position();
-    args.position = engine::Vec3(at.x, 0.f, at.z);
-    args.rotation = engine::Quat(1, 0, 0, 0);
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated({at.x, 0.f, at.z});
     Spawner& spawner = BossSkillObject::Create<Spawner>(spawnerPrefab, args, BossSkillObject::OwnerOf(*this),
                                                         "SpawnerZoneDestroyer", "spawnerPrefab");
     spawner.Initialize(_spawnService);

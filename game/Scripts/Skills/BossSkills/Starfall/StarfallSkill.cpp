@@ -21,10 +21,7 @@ void StarfallSkill::VisitFields(engine::FieldReader& fields) {
 }
 
 void StarfallSkill::PlaceZone(engine::Vec3 point) {
-    engine::InstantiateArgs args;
-    args.position = point;
-    args.rotation = engine::Quat(1, 0, 0, 0);
-    args.parent = Parent.get();
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(point, Parent.get());
     auto& zone = BossSkillObject::Create<StarfallZoneDestroyer>(_starfallZone, args, life(), "StarfallSkill",
                                                                 "_starfallZone");
     zone.SetParameters(ResultDamage(), _radius, Parent.get());

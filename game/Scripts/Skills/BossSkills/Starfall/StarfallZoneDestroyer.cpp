@@ -14,10 +14,7 @@ void StarfallZoneDestroyer::VisitFields(engine::FieldReader& fields) {
 }
 
 void StarfallZoneDestroyer::Drop(engine::Vec3 at, engine::Transform* parent) {
-    engine::InstantiateArgs args;
-    args.position = at;
-    args.rotation = engine::Quat(1, 0, 0, 0);
-    args.parent = parent;
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(at, parent);
     BossSkillObject::Create<Starfall>(_starfallPrefab, args, BossSkillObject::OwnerOf(*this), "StarfallZoneDestroyer",
                                       "_starfallPrefab")
         .DropStarfall(damage(), radius(), *this);

@@ -36,10 +36,7 @@ engine::Routine StompSkill::Activate() {
     engine::Renderer* ring = _zoneImage.get();
     if (ring != nullptr) WarningZone::Appear(ring, ring->transform(), false);
     co_await engine::WaitSeconds(_duration);
-    engine::InstantiateArgs args;
-    args.position = transform().position();
-    args.rotation = engine::Quat(1, 0, 0, 0);
-    args.parent = &transform();
+    const engine::InstantiateArgs args = BossSkillObject::Unrotated(transform().position(), &transform());
     BossSkillObject::Create<Stomp>(_stompPrefab, args, life(), "StompSkill", "_stompPrefab")
         .InitializeStomp(ResultDamage(), _radius, _duration);
     if (engine::Renderer* shown = _zoneImage.get()) {
