@@ -125,6 +125,11 @@ protected:
         skill->Initialize(nullptr, engine::Handle<engine::Transform>(hero), &Get<Infrastructure::Services::Spawn::SpawnService>(), kAttack);
         return *skill;
     }
+    // What one hit of the shipped skill `name` deals on this world's boss.
+    float Damage(const std::string& name) {
+        return kAttack * runtime.resources().Load<Infrastructure::StaticData::BossSkill>("Boss/Skills/" + name).AttackPercentage /
+               100.f;
+    }
     // The skill's turn of activity, hosted on the skill as the rotation's Process hosts it.
     engine::RoutineHandle Activate(Skills::BossSkills::BossSkillBehaviour& skill) {
         return skill.StartRoutine(skill.Activate());

@@ -79,7 +79,7 @@ TEST(FanAngles, ZeroToSixtyRightTheRestFoldedLeft) {
 class Warnings : public BossSkillWorld {};
 
 TEST_F(Warnings, StarsMarkTheHeroThenTheShuffledSpotsAndOnlyTheMarkUnderTheHeroHurts) {
-    auto& skill = MakeSkill("Starfall");  // five stars, the boss's whole attack
+    auto& skill = MakeSkill("Starfall");  // five stars
     Activate(skill);
     Seconds(0.9);
     const auto zones = All<Starfall::StarfallZoneDestroyer>();
@@ -102,7 +102,7 @@ TEST_F(Warnings, StarsMarkTheHeroThenTheShuffledSpotsAndOnlyTheMarkUnderTheHeroH
     EXPECT_TRUE(health->taken.empty());
     Seconds(0.3);
     ASSERT_EQ(health->taken.size(), 1u);
-    EXPECT_FLOAT_EQ(health->taken[0].damage, kAttack);
+    EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Starfall"));
     EXPECT_NEAR(health->taken[0].at, 1.6, 0.05);
     Seconds(4);
     EXPECT_EQ(health->taken.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(Warnings, ThreeMarksNearTheHeroEachBringTwoEnemiesGrowingFromNothing) {
 class Missiles : public BossSkillWorld {};
 
 TEST_F(Missiles, HomingMissilesLeaveTheBossAFifthOfASecondApartAndEachHitsOnce) {
-    auto& skill = MakeSkill("Missile");  // three missiles, 70 % of the attack
+    auto& skill = MakeSkill("Missile");  // three missiles
     Activate(skill);
     EXPECT_EQ(Count<HomingMissile::HomingMissileSkill>(), 1);
     Seconds(0.21);
@@ -171,7 +171,7 @@ TEST_F(Missiles, HomingMissilesLeaveTheBossAFifthOfASecondApartAndEachHitsOnce) 
     EXPECT_EQ(Count<HomingMissile::HomingMissileSkill>(), 3);
     Seconds(3);
     ASSERT_EQ(health->taken.size(), 3u);
-    for (const auto& hit : health->taken) EXPECT_FLOAT_EQ(hit.damage, 7.f);
+    for (const auto& hit : health->taken) EXPECT_FLOAT_EQ(hit.damage, Damage("Missile"));
     EXPECT_EQ(Count<HomingMissile::HomingMissileSkill>(), 0);
 }
 
@@ -210,7 +210,7 @@ class Fans : public BossSkillWorld {};
 
 TEST_F(Fans, ChaseShotsLeaveAtWorldHeadingsTwentyDegreesApartAndOnlyTheOneAtTheHeroHits) {
     boss->SetRotation(engine::FromEuler({0, 33, 0}));  // the boss's facing plays no part
-    Activate(MakeSkill("Chase"));  // eighteen shots, half the attack
+    Activate(MakeSkill("Chase"));  // eighteen shots
     Seconds(2.2);
     std::set<float> headings;
     for (auto* shot : All<Chase::Chase>()) headings.insert(Heading(shot->transform().forward()));
@@ -220,19 +220,19 @@ TEST_F(Fans, ChaseShotsLeaveAtWorldHeadingsTwentyDegreesApartAndOnlyTheOneAtTheH
         EXPECT_TRUE(headings.count(h)) << h;
     }
     ASSERT_EQ(health->taken.size(), 1u);  // the shot at 180° runs into the hero 8 units away
-    EXPECT_FLOAT_EQ(health->taken[0].damage, 5.f);
+    EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Chase"));
     EXPECT_NEAR(health->taken[0].at, 0.9 + 0.72, 0.25);  // the ninth shot, 7.2 units at 10 a second
     Seconds(Chase::Chase::LongestFlightSeconds);
     EXPECT_EQ(Count<Chase::Chase>(), 0);  // the strays
 }
 
 TEST_F(Fans, APelletHitsTheHeroOnceAndFliesOn) {
-    Activate(MakeSkill("Shotgun"));  // six pellets, 60 % of the attack
+    Activate(MakeSkill("Shotgun"));  // six pellets
     Seconds(0.55);
     EXPECT_EQ(Count<ShotGun::ShotGun>(), 6);
     Seconds(1);
     ASSERT_EQ(health->taken.size(), 1u);
-    EXPECT_FLOAT_EQ(health->taken[0].damage, 6.f);
+    EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Shotgun"));
     EXPECT_GE(Count<ShotGun::ShotGun>(), 1);  // the one that hit flies on to its point
     Seconds(1.5);
     EXPECT_EQ(health->taken.size(), 1u);
@@ -277,7 +277,7 @@ TEST_F(Throws, TheDonutLandsOnItsMarkAheadOfTheHeroAndHurtsWhoeverStandsThere) {
     Seconds(1);
     EXPECT_TRUE(look->enabled());
     ASSERT_EQ(health->taken.size(), 1u);
-    EXPECT_FLOAT_EQ(health->taken[0].damage, 12.f);
+    EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Donut Throw"));
     EXPECT_EQ(Count<DonutZoneDestroyer>(), 0);
     Seconds(2);
     EXPECT_EQ(Count<Donut>(), 0);
@@ -318,7 +318,7 @@ TEST_F(Throws, TheSaberCutsOnTheWayOutAndBackAndTheBossHoldsItAgain) {
 class Moves : public BossSkillWorld {};
 
 TEST_F(Moves, TheBossLeapsNextToTheHeroHurtingItOnceAndGetsItsSteeringBackWhenItLands) {
-    Activate(MakeSkill("Jump"));  // 120 % of the attack
+    Activate(MakeSkill("Jump"));
     Frame();
     EXPECT_FALSE(world().Has<Ecs::Flags::Movable>(bossEntity));
     EXPECT_GT(boss->position().y, 0.f);
@@ -327,7 +327,7 @@ TEST_F(Moves, TheBossLeapsNextToTheHeroHurtingItOnceAndGetsItsSteeringBackWhenIt
     EXPECT_LE(GroundDistance(boss->position(), hero->position()), 1.5f + 1e-3f);
     EXPECT_TRUE(world().Has<Ecs::Flags::Movable>(bossEntity));
     ASSERT_EQ(health->taken.size(), 1u);
-    EXPECT_FLOAT_EQ(health->taken[0].damage, 12.f);
+    EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Jump"));
 }
 
 TEST_F(Moves, ATeleportSetsTheBossDownNearTheHeroAndHoldsItHalfASecond) {
@@ -366,7 +366,7 @@ TEST_F(Moves, TheStompComesASecondAfterTheRingAndHurtsOnlyWithinItsSize) {
         boss->SetPosition({0, 0, c.distance});
         health->taken.clear();
         const double start = engine::Time::Now();
-        auto& skill = MakeSkill("Stomp");  // 150 % of the attack
+        auto& skill = MakeSkill("Stomp");
         Activate(skill);
         Seconds(0.95);
         EXPECT_TRUE(health->taken.empty()) << c.distance;
@@ -374,7 +374,7 @@ TEST_F(Moves, TheStompComesASecondAfterTheRingAndHurtsOnlyWithinItsSize) {
         Seconds(0.5);
         ASSERT_EQ(health->taken.size(), c.hits) << c.distance;
         if (c.hits > 0) {
-            EXPECT_FLOAT_EQ(health->taken[0].damage, 15.f);
+            EXPECT_FLOAT_EQ(health->taken[0].damage, Damage("Stomp"));
             EXPECT_NEAR(health->taken[0].at - start, 1.0, 0.05);
         }
         EXPECT_EQ(Count<Stomp::Stomp>(), 1);  // gone a second after its window closes
