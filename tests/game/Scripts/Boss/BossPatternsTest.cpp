@@ -47,8 +47,8 @@ TEST_F(ShippedBosses, EachBossMakesItsListInOrderAndTogetherTheyUseEverySkill) {
     };
     std::set<std::string> used;
     for (const Case& c : {Case{0, {"Jump", "Stomp", "Shotgun", "Light Saber Throw", "Chase"}},
-                          Case{1, {"Poison", "Spawner", "Starfall", "Spiral Bullets"}},
-                          Case{2, {"Missile", "Droid Missiles", "Donut Throw", "Teleport"}}}) {
+                          Case{1, {"Poison", "Spawner", "Starfall", "Spiral Bullets", "Teleport"}},
+                          Case{2, {"Missile", "Droid Missiles", "Donut Throw"}}}) {
         Saved().GameStats.CurrentLevel = c.chapter;
         Spawner().Create();
         ASSERT_NE(TheBoss(), nullptr);
