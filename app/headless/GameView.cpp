@@ -13,7 +13,11 @@
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/SceneContext.h"
+#include "Scripts/Boss/BossBehaviour.h"
+#include "Scripts/Enemy/EnemyHealth.h"
+#include "Scripts/Infrastructure/Services/BossSpawner/BossSpawnerService.h"
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
+#include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStat.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
@@ -124,6 +128,8 @@ void GameView::Refresh(engine::Runtime& runtime) {
         heroStats_ = nullptr;
         progress_ = nullptr;
         skills_ = nullptr;
+        boss_ = nullptr;
+        level_ = nullptr;
         for (auto& s : screens_) s = {};
         phase_ = Phase::Loading;
         // The loader scene holds a handful of objects: a search per frame is cheap there.
@@ -138,6 +144,8 @@ void GameView::Refresh(engine::Runtime& runtime) {
         heroStats_ = Existing<Services::PlayerStatsService>(container);
         progress_ = Existing<Services::PersistentProgressService>(container);
         skills_ = Existing<Services::Skills::SkillHolderService>(container);
+        boss_ = Existing<Services::BossSpawner::BossSpawnerService>(container);
+        level_ = Existing<Services::Progress::ProgressService>(container);
         nextScreenSearch_ = 0;
     }
     if (runtime.time().realTime >= nextScreenSearch_) FindScreens(runtime);
@@ -213,6 +221,14 @@ std::span<physics::Collider* const> GameView::PickUpsNear(engine::Vec3 centre, f
 int GameView::kills() const { return context_ && stats_ ? stats_->EnemyDeathCount : 0; }
 int GameView::heroLevel() const { return context_ && stats_ ? stats_->ExperienceStats.VisualLevel.Value() : 0; }
 float GameView::heroHealth() const { return context_ && heroStats_ ? heroStats_->Health().Value() : 0.f; }
+std::string GameView::liveBoss() const {
+    Boss::BossBehaviour* boss = context_ && boss_ ? boss_->Boss() : nullptr;
+    if (boss == nullptr || !(boss->GetEnemyHealth().Health.Value() > 0.f)) return "";
+    return boss->object().name();
+}
+void GameView::SetLevelSeconds(float seconds) const {
+    if (context_ && level_) level_->LevelSeconds = seconds;
+}
 int GameView::coins() const { return context_ && progress_ ? progress_->Progress().GameStats.Coins.Value() : 0; }
 void GameView::bonusLevels(int (&levels)[3]) const {
     levels[0] = levels[1] = levels[2] = 0;

@@ -31,6 +31,12 @@ class EnemyFactory;
 class PlayerFactory;
 }  // namespace Factories
 namespace Services {
+namespace BossSpawner {
+class BossSpawnerService;
+}
+namespace Progress {
+class ProgressService;
+}
 class PersistentProgressService;
 class PlayerStatsService;
 namespace InGameStats {
@@ -103,6 +109,10 @@ public:
     int heroLevel() const;
     // The hero's hit points (0 before the game scene exists).
     float heroHealth() const;
+    // The level's boss while it lives, by its body's name ("" when there is none).
+    std::string liveBoss() const;
+    // The length of the levels started from now on (the boss comes when it is up).
+    void SetLevelSeconds(float seconds) const;
     int coins() const;    // the saved balance
     int chapter() const;  // the level played next, from 1
     int rank() const;     // on the leaderboard, 1 the best
@@ -137,6 +147,8 @@ private:
     Infrastructure::Services::PlayerStatsService* heroStats_ = nullptr;
     Infrastructure::Services::PersistentProgressService* progress_ = nullptr;
     Infrastructure::Services::Skills::SkillHolderService* skills_ = nullptr;
+    Infrastructure::Services::BossSpawner::BossSpawnerService* boss_ = nullptr;
+    Infrastructure::Services::Progress::ProgressService* level_ = nullptr;
     Phase phase_ = Phase::Loading;
 
     engine::Handle<engine::SceneObject> screens_[static_cast<int>(Screen::Count)];

@@ -46,7 +46,9 @@ void PrintUsage(std::FILE* out) {
         "                     (win, loss, timeout, stopped), chapter, hero_level, kills, coins\n"
         "                     (from the start of play back to the hero choice), bonus (the\n"
         "                     attack, health and income levels the run started with),\n"
-        "                     damage_taken (hit points the hero lost), lowest_health, rank and\n"
+        "                     damage_taken (hit points the hero lost), boss (the body's name)\n"
+        "                     and boss_damage_taken (hit points lost while it lived),\n"
+        "                     lowest_health, rank and\n"
         "                     wallet (the leaderboard place and the coins banked after the run),\n"
         "                     game_seconds, frames, wall_seconds (the last three from the start\n"
         "                     of play to the result), skills (each held at the run's end:\n"
@@ -59,6 +61,8 @@ void PrintUsage(std::FILE* out) {
         "                     first, while one is affordable (default skip)\n"
         "  --timeout SECONDS  a run not back at the hero choice after this long is a timeout and\n"
         "                     the game is restarted (default 900)\n"
+        "  --boss-after S     the level timer runs out S game seconds into a run: the spawner\n"
+        "                     stops and the boss comes then, to be fought as in a full level\n"
         "  --win-after S, --lose-after S\n"
         "                     press the debug key P (win) or O (loss) S game seconds into a run\n"
         "  --away MINUTES     start the game MINUTES after the last close saved in --data-dir,\n"
@@ -94,7 +98,8 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         }
         static constexpr std::string_view kWithValue[] = {"--runs",      "--seed",       "--step",   "--data-dir",
                                                           "--offers",    "--shop",       "--timeout", "--win-after",
-                                                          "--lose-after", "--frames",    "--seconds", "--away"};
+                                                          "--lose-after", "--frames",    "--seconds", "--away",
+                                                          "--boss-after"};
         bool known = false;
         for (std::string_view name : kWithValue) known = known || arg == name;
         if (!known) return Fail("unknown option '" + std::string(arg) + "'");
@@ -128,6 +133,9 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         } else if (arg == "--timeout") {
             if (!ParseDouble(value, number) || number <= 0) return Fail(bad + " (seconds above 0)");
             o.runTimeout = number;
+        } else if (arg == "--boss-after") {
+            if (!ParseDouble(value, number) || number <= 0) return Fail(bad + " (seconds above 0)");
+            o.bossAfter = number;
         } else if (arg == "--win-after" || arg == "--lose-after") {
             if (!ParseDouble(value, number) || number <= 0) return Fail(bad + " (seconds above 0)");
             (arg == "--win-after" ? o.winAfter : o.loseAfter) = number;

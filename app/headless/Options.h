@@ -30,6 +30,7 @@ struct Options {
     double runTimeout = 900;
     // The debug keys, pressed this many game seconds into a run (0: never).
     double winAfter = 0, loseAfter = 0;
+    double bossAfter = 0;  // game seconds of a level before its boss (0: the level's own)
     // The game starts this many minutes after the saved record's last close (-1: on the
     // runner's own calendar), as a player coming back after a break.
     double awayMinutes = -1;

@@ -73,11 +73,13 @@ std::string Format(const char* format, auto... values) {
 std::string ToJson(const RunRecord& r) {
     std::string json = Format(
         "{\"run\":%d,\"seed\":%llu,\"result\":\"%s\",\"chapter\":%d,\"hero_level\":%d,\"kills\":%d,\"coins\":%d,"
-        "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"lowest_health\":%.1f,\"rank\":%d,\"wallet\":%d,"
+        "\"bonus\":[%d,%d,%d],\"damage_taken\":%.1f,\"boss\":\"%s\",\"boss_damage_taken\":%.1f,"
+        "\"lowest_health\":%.1f,\"rank\":%d,\"wallet\":%d,"
         "\"trophy_progress\":%.2f,\"trophy_collected\":%.2f,\"heroes_owned\":%d,"
         "\"game_seconds\":%.3f,\"frames\":%lld,\"wall_seconds\":%.3f",
         r.run, static_cast<unsigned long long>(r.seed), r.result.c_str(), r.chapter, r.heroLevel, r.kills, r.coins,
-        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, r.lowestHealth, r.rank, r.wallet,
+        r.bonus[0], r.bonus[1], r.bonus[2], r.damageTaken, Escaped(r.boss).c_str(), r.bossDamageTaken,
+        r.lowestHealth, r.rank, r.wallet,
         static_cast<double>(r.trophyProgress), static_cast<double>(r.trophyCollected), r.heroesOwned, r.gameSeconds,
         r.frames, r.wallSeconds);
     json += ",\"skills\":[";
@@ -223,6 +225,10 @@ RunRecord Runner::PlayRun(int run) {
         // Sampled per frame: the hit points lost are the falls between frames.
         const double health = view.heroHealth();
         if (health < lastHealth) r.damageTaken += lastHealth - health;
+        if (const std::string boss = view.liveBoss(); !boss.empty()) {
+            r.boss = boss;
+            if (health < lastHealth) r.bossDamageTaken += lastHealth - health;
+        }
         r.lowestHealth = std::min(r.lowestHealth, health);
         lastHealth = health;
         // The holder forgets its skills as the run ends: keep the last list seen while playing.
@@ -249,6 +255,7 @@ RunRecord Runner::PlayRun(int run) {
     };
     for (;;) {
         view.Refresh(rt);
+        if (options_.bossAfter > 0) view.SetLevelSeconds(static_cast<float>(options_.bossAfter));
         const Phase phase = view.phase();
         if (!coinsTaken && (phase == Phase::HeroChoice || phase == Phase::Playing)) {
             coinsTaken = true;

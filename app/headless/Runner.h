@@ -26,6 +26,8 @@ struct RunRecord {
     int bonus[3] = {0, 0, 0};  // bonus-statistic levels (attack, health, income) the run started with
     double damageTaken = 0;   // hit points the hero lost during play
     double lowestHealth = 0;  // the hero's fewest hit points during play
+    std::string boss;         // the level's boss, once it came
+    double bossDamageTaken = 0;  // hit points the hero lost while the boss lived
     int rank = 0;    // after the run
     int wallet = 0;  // the saved balance after the run
     float trophyProgress = 0;   // the trophy road at the run's end: percent reached,

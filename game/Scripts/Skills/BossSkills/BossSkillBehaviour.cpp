@@ -52,6 +52,11 @@ engine::Routine BossSkillBehaviour::Process() {
 
 void BossSkillBehaviour::VisitFields(engine::FieldReader& fields) { fields("BossSkill", BossSkill); }
 
+engine::Transform& BossSkillBehaviour::Boss() const {
+    engine::Transform* parent = transform().parent();
+    return parent != nullptr ? *parent : transform();
+}
+
 ecs::Entity BossSkillBehaviour::BossEntity() const {
     const Enemy::EntityHolder* holder = object().GetComponentInParent<Enemy::EntityHolder>();
     return holder != nullptr ? holder->EcsEntity : ecs::Entity{};

@@ -51,6 +51,9 @@ public:
     void VisitFields(engine::FieldReader& fields) override;
 
 protected:
+    int ProjectileCount() const { return Data().ProjectileCount; }
+    // The boss body: the skill's parent (the skill itself when it has none).
+    engine::Transform& Boss() const;
     // The boss body's entity: the entity holder on this object or its parents.
     ecs::Entity BossEntity() const;
     // The boss stops being steered while the pattern moves it.

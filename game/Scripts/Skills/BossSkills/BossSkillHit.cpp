@@ -11,11 +11,19 @@
 
 namespace Skills::BossSkills {
 
+Enemy::EntityHolder* BossSkillHit::HolderOf(engine::Component& touched) {
+    return touched.GetComponent<Enemy::EntityHolder>();
+}
+
 bool BossSkillHit::Deal(engine::Component& touched, float damage) {
-    const Enemy::EntityHolder* holder = touched.GetComponent<Enemy::EntityHolder>();
+    const Enemy::EntityHolder* holder = HolderOf(touched);
     if (holder == nullptr) return false;
-    Ecs::Helper::Extension::AddDamage(holder->EcsEntity, damage, true);
+    Deal(*holder, damage);
     return true;
+}
+
+void BossSkillHit::Deal(const Enemy::EntityHolder& holder, float damage) {
+    Ecs::Helper::Extension::AddDamage(holder.EcsEntity, damage, true);
 }
 
 }  // namespace Skills::BossSkills

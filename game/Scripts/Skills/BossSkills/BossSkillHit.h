@@ -5,6 +5,9 @@
 namespace engine {
 class Component;
 }
+namespace Enemy {
+class EntityHolder;
+}
 
 namespace Skills::BossSkills {
 
@@ -15,6 +18,9 @@ public:
     // `touched` is the other collider of a contact. False when it belongs to no body with an
     // entity (nothing happens then).
     static bool Deal(engine::Component& touched, float damage);
+    // The body behind `touched`, when it has an entity (what a lingering hazard remembers).
+    static Enemy::EntityHolder* HolderOf(engine::Component& touched);
+    static void Deal(const Enemy::EntityHolder& holder, float damage);
 };
 
 }  // namespace Skills::BossSkills

@@ -134,7 +134,7 @@ void ProgressService::SubscribeOnLevelChange() {
 engine::Routine ProgressService::ChapterProgress() {
     StartTime = DateTime::Now();
     const double start = engine::Time::Now();
-    const double end = start + LevelDuration;
+    const double end = start + LevelSeconds;
     SetChapterFill(0.f);
     while (engine::Time::Now() < end) {
         Progress = TimerProgress(start, end, engine::Time::Now());

@@ -51,6 +51,8 @@ public:
     DateTime StartTime;
     // 0 to TimerShare while the timer runs, 1 once the boss is dead.
     float Progress = 0.f;
+    // Read as a run starts; the headless runner shortens it to reach the boss sooner.
+    float LevelSeconds = LevelDuration;
 
     void Construct(InGameStats::InGameStatsService& inGameStatsService,
                    StateMachine::GameLoopStateMachine& gameLoopStateMachine,

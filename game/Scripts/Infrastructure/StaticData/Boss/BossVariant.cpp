@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Scripts/Infrastructure/StaticData/Boss/BossSkillRules.h"
 #include "Scripts/Infrastructure/StaticData/DataError.h"
 #include "Scripts/Infrastructure/StaticData/SafeMath.h"
 
@@ -19,8 +20,33 @@ void BossVariant::VisitFields(engine::FieldReader& f) {
 
 void BossVariant::OnLoaded() {
     if (!(Health >= 1)) RejectData(_file, "Health", "must be at least 1");
-    for (size_t i = 0; i < Skills.size(); ++i)
+    for (size_t i = 0; i < Skills.size(); ++i) {
         if (!Skills[i]) RejectData(_file, "Skills[" + std::to_string(i) + "]", "names no boss skill");
+        CheckSkill(*Skills[i], Skills[i].path);
+    }
+}
+
+void BossVariant::CheckSkill(const BossSkill& skill, const std::string& skillPath) const {
+    engine::Resources& resources = engine::Resources::Shared();
+    if (!resources.Exists(skill.SkillPrefab))
+        RejectData(skillPath, "SkillPrefab", "names no template (\"" + skill.SkillPrefab + "\")");
+    const engine::Json& root = resources.LoadTemplate(skill.SkillPrefab).root;
+    if (!root.contains("components")) return;
+    for (const engine::Json& component : root["components"]) {
+        const int minimum = BossSkillRules::MinimumProjectiles(component.value("type", std::string()));
+        if (minimum <= 0) continue;
+        // A record on the template itself is the one the behaviour uses.
+        std::string recordPath = skillPath;
+        int count = skill.ProjectileCount;
+        if (component.contains("BossSkill") && component["BossSkill"].is_string()) {
+            recordPath = component["BossSkill"].get<std::string>();
+            count = resources.Load<BossSkill>(recordPath).ProjectileCount;
+        }
+        if (count < minimum)
+            RejectData(recordPath, "ProjectileCount",
+                       "must be at least " + std::to_string(minimum) + " for " + component.value("type", std::string()) +
+                           " (boss " + _file + ")");
+    }
 }
 
 }  // namespace Infrastructure::StaticData

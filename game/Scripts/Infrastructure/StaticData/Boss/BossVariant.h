@@ -33,6 +33,8 @@ public:
     void OnLoaded();
 
 private:
+    // The skill's template exists and its behaviour gets the counts it needs.
+    void CheckSkill(const BossSkill& skill, const std::string& skillPath) const;
     std::string _file;
 };
 
