@@ -119,6 +119,7 @@ public:
     }
 
     engine::Runtime& runtime() { return *runtime_; }
+    di::Container& container() { return *container_; }
     Factories::EnemyFactory& enemies() { return *enemies_; }
     Services::Spawn::SpawnService& spawner() { return *spawner_; }
     engine::Vec3 heroAt() const { return hero_->PlayerTransform ? hero_->PlayerTransform->position() : engine::Vec3(0); }

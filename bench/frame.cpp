@@ -28,6 +28,8 @@
 #include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
 #include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
+#include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+#include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
@@ -35,7 +37,11 @@
 #include "Scripts/Infrastructure/StaticData/Enemy/EnemyPrefabs.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
+#include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Player/PlayerHealth.h"
+#include "Scripts/Skills/Active/SpiralAxes/Axe.h"
+#include "Scripts/Skills/Skill.h"
+#include "Scripts/Skills/ThrownSphere.h"
 #include "FightScene.h"
 
 namespace {
@@ -102,6 +108,56 @@ void BM_FrameAttacking(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameAttacking)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// range(0) enemies against a hero holding every active skill at level 8 (the level from which
+// offers of it thin out): the shotgun, shock wave, pepper cloud, chain lightning, bottles,
+// grenades and axes, after ten seconds of fighting, the fallen replaced before every frame.
+void BM_FrameActiveSkills(benchmark::State& state) {
+    constexpr int kLevel = 8;
+    const char* skills[] = {"Skills/Active/ShootGun", "Skills/Active/Pounding",       "Skills/Active/PepperSpray",
+                            "Skills/Active/Taser",    "Skills/Active/MolotovCoctail", "Skills/Active/Grenade",
+                            "Skills/Active/SpiralAxes"};
+    const int enemies = static_cast<int>(state.range(0));
+    try {
+        Fight fight;
+        di::Container& c = fight.container();
+        // Room on the skill strip for all of them.
+        c.Resolve<Services::SkillScreen::SkillScreenService>().SetSkillAmount(static_cast<int>(std::size(skills)), 0);
+        auto& holder = c.Resolve<Services::Skills::SkillHolderService>();
+        for (const char* path : skills) {
+            const auto& data = fight.runtime().resources().Load<StaticData::SkillData>(path);
+            ::Skills::Skill* held = nullptr;
+            const int owned = holder.Has(&data, &held) ? held->Level.Value() : 0;
+            for (int level = owned; level < kLevel; ++level) holder.AddSkill(&data);
+        }
+        for (int i = 0; i < 600; ++i) {
+            fight.TopUp(enemies);
+            fight.Frame();
+        }
+        double live = 0, objects = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            fight.TopUp(enemies);
+            live += fight.liveEnemies();
+            objects += static_cast<double>(fight.runtime().scene().objectCount());
+            state.ResumeTiming();
+            fight.Frame();
+        }
+        state.counters["enemies"] = live / static_cast<double>(state.iterations());
+        state.counters["objects"] = objects / static_cast<double>(state.iterations());
+        state.counters["pauses_overruled"] = fight.overruledPauses;
+        // What the skills had out at the end: axes circling, bottles and grenades in the air or burning.
+        std::vector<::Skills::Active::Axe*> axes;
+        std::vector<::Skills::ThrownSphere*> thrown;
+        fight.runtime().scene().FindAll(axes);
+        fight.runtime().scene().FindAll(thrown);
+        state.counters["axes"] = static_cast<double>(axes.size());
+        state.counters["thrown"] = static_cast<double>(thrown.size());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_FrameActiveSkills)->ArgName("enemies")->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The worst frame from an event on: its own cost goes to the first frame.
 template <class Event>

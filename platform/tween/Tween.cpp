@@ -444,4 +444,9 @@ void Kill(const void* target) {
     if (Manager* m = Manager::Find()) m->KillTarget(target);
 }
 
+std::size_t ActiveCount() {
+    const Manager* m = Manager::Find();
+    return m != nullptr ? m->ActiveCount() : 0;
+}
+
 }  // namespace tween

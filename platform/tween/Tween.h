@@ -22,6 +22,7 @@
 //   forward plays only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,6 +162,10 @@ Tween ColorTo(engine::Renderer& renderer, engine::Color to, float duration);
 // Kills every tween whose target is `target`, inside sequences too (they go on without them).
 // Transform tweens are keyed on the Transform, UI tweens on their component.
 void Kill(const void* target);
+
+// Tweens of the running engine waiting to begin or running (a sequence counts once); 0 with no
+// engine running.
+std::size_t ActiveCount();
 
 // For routines: co_await tween::WaitFor(t) resumes once the tween has finished or been killed.
 inline engine::WaitWhile WaitFor(Tween t) {

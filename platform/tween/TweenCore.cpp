@@ -206,6 +206,13 @@ Manager* Manager::Find() {
     return m && !m->closing_ ? m : nullptr;
 }
 
+std::size_t Manager::ActiveCount() const {
+    std::size_t count = 0;
+    for (const std::shared_ptr<Core>& core : running_)
+        if (core && core->parent == nullptr && !core->killed && !core->finished) ++count;
+    return count;
+}
+
 Manager::~Manager() {
     closing_ = true;
     ++depth_;

@@ -136,6 +136,8 @@ public:
     void Kill(Core& core);
     void Finish(Core& core);
     void KillTarget(const void* target);
+    // Tweens waiting to begin or running, sequences counted as one.
+    std::size_t ActiveCount() const;
 
 private:
     void Compact();

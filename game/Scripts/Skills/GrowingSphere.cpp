@@ -2,22 +2,9 @@
 // what it touches while it grows or for its whole life, and goes a fixed time later.
 #include "Scripts/Skills/GrowingSphere.h"
 
-#include <stdexcept>
-#include <typeindex>
-
-#include "di/TypeName.h"
 #include "tween/Tween.h"
 
-
 namespace Skills {
-
-void GrowingSphere::ThrowNoTemplate(const std::type_info& type) {
-    throw std::logic_error("a " + di::TypeName(std::type_index(type)) + " was asked for with no template");
-}
-
-void GrowingSphere::ThrowMissingSphere(const std::string& path, const std::type_info& type) {
-    throw std::logic_error("the sphere template \"" + path + "\" has no " + di::TypeName(std::type_index(type)));
-}
 
 void GrowingSphere::VisitFields(engine::FieldReader& fields) { fields("_filling", _filling); }
 

@@ -3,16 +3,12 @@
 // whole life, and goes a fixed time later (1.5 s unless told otherwise).
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
-#include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+
+#include "Scripts/Skills/FromTemplate.h"
 
 namespace engine {
 class SceneObject;
@@ -27,20 +23,6 @@ public:
 
     // When a contact counts.
     enum class Contacts { WhileGrowing, WholeLife };
-
-    // A new sphere from the template; std::logic_error when there is no template or it carries
-    // no T.
-    template <class T>
-    static T& Create(const engine::TemplateRef& prefab, const engine::InstantiateArgs& args) {
-        if (!prefab) ThrowNoTemplate(typeid(T));
-        engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*prefab.value, args);
-        T* sphere = instance.GetComponent<T>();
-        if (sphere == nullptr) {
-            engine::DestroyImmediate(instance);
-            ThrowMissingSphere(prefab.path, typeid(T));
-        }
-        return *sphere;
-    }
 
     // True while the sphere grows: only then does a contact count.
     bool explosionDamage() const { return _explosionDamage; }
@@ -58,8 +40,6 @@ protected:
     virtual void OnContact(engine::Component& other) = 0;
 
 private:
-    [[noreturn]] static void ThrowNoTemplate(const std::type_info& type);
-    [[noreturn]] static void ThrowMissingSphere(const std::string& path, const std::type_info& type);
     engine::Routine DestroyLater(float lifeSeconds);
 
     engine::Handle<engine::SceneObject> _filling;

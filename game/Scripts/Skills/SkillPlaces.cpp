@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Component.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -26,6 +27,15 @@ engine::Transform& ProjectilesContainer(const Infrastructure::Services::ParentSe
     Projectilles::ProjectilesParent* container = parentService->ProjectilesParent.get();
     if (container == nullptr) throw std::logic_error("the projectiles container is gone");
     return container->transform();
+}
+
+engine::InstantiateArgs InProjectilesContainer(engine::Vec3 position,
+                                               const Infrastructure::Services::ParentService* parentService) {
+    engine::InstantiateArgs args;
+    args.parent = &ProjectilesContainer(parentService);
+    args.position = position;
+    args.rotation = engine::Identity();
+    return args;
 }
 
 }  // namespace Skills

@@ -368,3 +368,30 @@ TEST_F(TweenTest, YoyoSequencePlaysBackAndForth) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the leak checks read: tweens waiting or running, a sequence once, none after the end,
+// a kill or the target's destruction.
+TEST(TweenCount, CountsWaitingAndRunningTweensASequenceOnceAndNoneThatEnded) {
+    engine::Runtime runtime;
+    EXPECT_EQ(tween::ActiveCount(), 0u);
+    auto& a = engine::CreateObject("a").transform();
+    auto& b = engine::CreateObject("b").transform();
+    engine::SceneObject& c = engine::CreateObject("c");
+    tween::Scale(a, 2.f, 0.2f);
+    tween::Tween killed = tween::MoveX(b, 3.f, 1.f);
+    tween::MakeSequence().Append(tween::MoveY(a, 1.f, 0.5f)).Append(tween::MoveZ(a, 1.f, 0.5f));
+    tween::Scale(c.transform(), 3.f, 1.f);
+    EXPECT_EQ(tween::ActiveCount(), 4u);
+    runtime.Frame(0.1f);
+    EXPECT_EQ(tween::ActiveCount(), 4u);
+    killed.Kill();
+    engine::Destroy(c);
+    for (int i = 0; i < 3; ++i) runtime.Frame(0.1f);
+    EXPECT_EQ(tween::ActiveCount(), 1u);  // the scale ended; the sequence runs
+    for (int i = 0; i < 8; ++i) runtime.Frame(0.1f);
+    EXPECT_EQ(tween::ActiveCount(), 0u);
+}
+
+}  // namespace

@@ -19,13 +19,6 @@ ENGINE_REGISTER_COMPONENT(PepperSpray, "PepperSpray");
 
 void PepperSpray::Construct(Infrastructure::Services::ParentService& parentService) { _parentService = &parentService; }
 
-void PepperSpray::Activate() {
-    // The first cloud goes off in here with the template's values: size 0, no pepper.
-    Periodical::Activate();
-    RecomputeOnSkillUpdate([this] { UpdateStats(); });
-    RecomputeOnCurrentFloat(UpgradeType::AttackStrength, [this] { UpdateStats(); });
-}
-
 void PepperSpray::UpdateStats() {
     _dotDamage = CurrentBaseDotDamage();
     _radius = CurrentBaseRadius();
@@ -35,11 +28,8 @@ void PepperSpray::UpdateStats() {
 }
 
 bool PepperSpray::ActivateSkill() {
-    engine::InstantiateArgs args;
-    args.parent = &ProjectilesContainer(_parentService);
-    args.position = transform().position();
-    args.rotation = engine::Identity();
-    PepperSphere& sphere = GrowingSphere::Create<PepperSphere>(_pepperSpherePrefab, args);
+    PepperSphere& sphere =
+        FromTemplate<PepperSphere>(_pepperSpherePrefab, InProjectilesContainer(transform().position(), _parentService));
     _sphere = &sphere;
     sphere.SprayPepper(_dotDamage, _radius, _dotDuration, _dotCooldown, _stunDuration);
     return true;

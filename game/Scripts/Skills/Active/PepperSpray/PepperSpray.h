@@ -5,7 +5,7 @@
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
-#include "Scripts/Skills/Periodical.h"
+#include "Scripts/Skills/StatPeriodical.h"
 
 namespace Infrastructure::Services {
 class ParentService;
@@ -15,17 +15,16 @@ namespace Skills::Active {
 
 class PepperSphere;
 
-class PepperSpray : public Periodical {
+class PepperSpray : public StatPeriodical {
 public:
-    using InjectBase = Periodical;
+    using InjectBase = StatPeriodical;
 
     void Construct(Infrastructure::Services::ParentService& parentService);
 
-    void Activate() override;
     void Deactivate() override {}
+    // The first cloud goes off inside Activate with the template's values: size 0, no pepper.
     bool ActivateSkill() override;
-    void InternalUpgrade() override {}
-    void UpdateStats();
+    void UpdateStats() override;
 
     float CurrentBaseDotDamage() const { return ScaledByLevel(UpgradeType::AttackStrength, UpgradeType::DotAttackStrength); }
     float CurrentBaseRadius() const { return ScaledByLevel(UpgradeType::SkillRadius); }
@@ -41,6 +40,9 @@ public:
     PepperSphere* sphere() const { return _sphere.get(); }
 
     void VisitFields(engine::FieldReader& fields) override;
+
+protected:
+    bool FollowsAttackStrength() const override { return true; }
 
 private:
     engine::TemplateRef _pepperSpherePrefab;

@@ -1,5 +1,3 @@
-// The shock wave skill: on every cooldown a wave around the hero that damages and throws back
-// what it meets while it grows.
 #include "Scripts/Skills/Active/Pounding/Pounding.h"
 
 #include "di/InjectorRegistry.h"
@@ -7,6 +5,7 @@
 
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
+
 #include "Scripts/Skills/Active/Pounding/PoundingSphere.h"
 #include "Scripts/Skills/SkillPlaces.h"
 
@@ -15,22 +14,10 @@ namespace Skills::Active {
 ENGINE_REGISTER_COMPONENT(Pounding, "Pounding");
 [[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<Pounding>();
 
-void Pounding::Activate() {
-    // The first wave goes off in here with the template's values: a sphere of size 0.
-    Periodical::Activate();
-    RecomputeOnSkillUpdate([this] { UpdateStats(); });
-}
-
-void Pounding::UpdateStats() {
-    _damage = CurrentBaseDamage();
-    _radius = CurrentBaseRadius();
-    _poundPower = CurrentBasePushPower();
-}
-
 bool Pounding::ActivateSkill() {
     engine::InstantiateArgs args;
     args.parent = &RotationFreePoint(*this);
-    PoundingSphere& sphere = GrowingSphere::Create<PoundingSphere>(_poundingPrefab, args);
+    PoundingSphere& sphere = FromTemplate<PoundingSphere>(_poundingPrefab, args);
     _sphere = &sphere;
     sphere.Pound(_damage, _radius, _poundPower);
     return true;

@@ -5,28 +5,19 @@
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
-#include "Scripts/Skills/Periodical.h"
+#include "Scripts/Skills/BlastSkill.h"
 
 namespace Skills::Active {
 
 class PoundingSphere;
 
-class Pounding : public Periodical {
+class Pounding : public BlastSkill {
 public:
-    using InjectBase = Periodical;
+    using InjectBase = BlastSkill;
 
-    void Activate() override;
+    // The first wave goes off inside Activate with the template's values: a sphere of size 0.
     bool ActivateSkill() override;
-    void InternalUpgrade() override {}
-    void UpdateStats();
 
-    float CurrentBaseDamage() const { return ScaledByLevel(UpgradeType::AttackStrength); }
-    float CurrentBaseRadius() const { return ScaledByLevel(UpgradeType::SkillRadius); }
-    float CurrentBasePushPower() const { return ScaledByLevel(UpgradeType::PushPower); }
-
-    float damage() const { return _damage; }
-    float radius() const { return _radius; }
-    float poundPower() const { return _poundPower; }
     PoundingSphere* sphere() const { return _sphere.get(); }
 
     void VisitFields(engine::FieldReader& fields) override;
@@ -34,9 +25,6 @@ public:
 private:
     engine::TemplateRef _poundingPrefab;
     engine::Handle<PoundingSphere> _sphere;
-    float _damage = 0.f;
-    float _radius = 0.f;
-    float _poundPower = 0.f;
 };
 
 }  // namespace Skills::Active

@@ -15,27 +15,13 @@
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Skills/Active/Taser/TaserStrike.h"
+#include "Scripts/Skills/FromTemplate.h"
 #include "Scripts/Skills/SkillPlaces.h"
-#include "Scripts/Units/AttackTarget.h"
 
 namespace Skills::Active {
 
 ENGINE_REGISTER_COMPONENT(Taser, "Taser");
 [[maybe_unused]] static const bool kInjectable = di::RegisterInjectable<Taser>();
-
-void Taser::Construct(Infrastructure::Services::ParentService& parentService,
-                      Infrastructure::Factories::EnemyFactory& enemyFactory) {
-    _parentService = &parentService;
-    _enemyFactory = &enemyFactory;
-}
-
-void Taser::Activate() {
-    if (engine::Transform* hero = transform().parent())
-        _attackTarget = engine::Handle<Units::AttackTarget>(hero->object().GetComponentInChildren<Units::AttackTarget>());
-    // The first attempt runs in here with the template's values: a spark with no strikes.
-    Periodical::Activate();
-    RecomputeOnSkillUpdate([this] { UpdateStats(); });
-}
 
 void Taser::UpdateStats() {
     _damage = CurrentBaseDamage();
@@ -44,29 +30,13 @@ void Taser::UpdateStats() {
     _stunDuration = CurrentBaseStunDuration();
 }
 
-// The hero's tracker when it has one; a copy carried by someone else asks the factory.
-Units::IPlayerTarget* Taser::NearestTarget() const {
-    if (const Units::AttackTarget* tracker = _attackTarget.get()) return tracker->NearestTarget;
-    return _enemyFactory != nullptr ? _enemyFactory->CheckNearestUnit(transform().position()) : nullptr;
-}
-
 bool Taser::ActivateSkill() {
     Units::IPlayerTarget* target = NearestTarget();
     if (target == nullptr) return false;
     if (_enemyFactory == nullptr) throw std::logic_error("a skill was used before injection");
-    if (!_taserStrikePrefab) throw std::logic_error("skill on \"" + object().name() + "\" has no _taserStrikePrefab");
-    engine::InstantiateArgs args;
-    args.parent = &ProjectilesContainer(_parentService);
-    args.position = transform().position() + engine::kUp;
-    args.rotation = engine::Identity();
-    engine::SceneObject& instance = engine::Resources::Shared().Instantiate(*_taserStrikePrefab.value, args);
-    auto* strike = instance.GetComponent<TaserStrike>();
-    if (strike == nullptr) {
-        engine::DestroyImmediate(instance);
-        throw std::logic_error("strike template \"" + _taserStrikePrefab.path + "\" carries no TaserStrike");
-    }
-    _strike = strike;
-    strike->Strike(_damage, _strikesNumber, _radius, _stunDuration, *target, *_enemyFactory);
+    TaserStrike& strike = FromTemplate<TaserStrike>(_taserStrikePrefab, AboveSkill());
+    _strike = &strike;
+    strike.Strike(_damage, _strikesNumber, _radius, _stunDuration, *target, *_enemyFactory);
     return true;
 }
 

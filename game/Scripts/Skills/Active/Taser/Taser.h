@@ -5,35 +5,21 @@
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
-#include "Scripts/Skills/Periodical.h"
+#include "Scripts/Skills/AimingSkill.h"
 
-namespace Infrastructure::Factories {
-class EnemyFactory;
-}
-namespace Infrastructure::Services {
-class ParentService;
-}
-namespace Units {
-class AttackTarget;
-class IPlayerTarget;
-}  // namespace Units
 
 namespace Skills::Active {
 
 class TaserStrike;
 
-class Taser : public Periodical {
+class Taser : public AimingSkill {
 public:
-    using InjectBase = Periodical;
+    using InjectBase = AimingSkill;
 
-    void Construct(Infrastructure::Services::ParentService& parentService,
-                   Infrastructure::Factories::EnemyFactory& enemyFactory);
-
-    void Activate() override;
-    // False while no enemy exists.
+    // False while no enemy exists. The first attempt comes inside Activate with the
+    // template's values: a spark with no strikes.
     bool ActivateSkill() override;
-    void InternalUpgrade() override {}
-    void UpdateStats();
+    void UpdateStats() override;
 
     float CurrentBaseDamage() const { return ScaledByLevel(UpgradeType::AttackStrength); }
     float CurrentBaseRadius() const { return ScaledByLevel(UpgradeType::SkillRadius); }
@@ -49,17 +35,12 @@ public:
     void VisitFields(engine::FieldReader& fields) override;
 
 private:
-    Units::IPlayerTarget* NearestTarget() const;
-
     engine::TemplateRef _taserStrikePrefab;
-    engine::Handle<Units::AttackTarget> _attackTarget;
     engine::Handle<TaserStrike> _strike;
     float _damage = 0.f;
     float _radius = 0.f;
     float _stunDuration = 0.f;
     int _strikesNumber = 0;
-    Infrastructure::Services::ParentService* _parentService = nullptr;
-    Infrastructure::Factories::EnemyFactory* _enemyFactory = nullptr;
 };
 
 }  // namespace Skills::Active

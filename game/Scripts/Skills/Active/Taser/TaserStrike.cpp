@@ -95,7 +95,7 @@ void TaserStrike::SpawnTaserSphere(Enemy::EnemyHealth& target) {
     engine::InstantiateArgs args;
     args.parent = transform().parent();
     args.position = target.transform().position();
-    GrowingSphere::Create<TaserSphere>(_taserSpherePrefab, args).Splash(_damage * SplashShare, _radius);
+    FromTemplate<TaserSphere>(_taserSpherePrefab, args).Splash(_damage * SplashShare, _radius);
     if (auto* holder = target.GetComponent<Enemy::EntityHolder>())
         Ecs::Helper::Extension::AddDamage(holder->EcsEntity, _damage, true);
 }

@@ -28,27 +28,12 @@ void BoomBoost::VisitFields(engine::FieldReader& fields) {
     if (!_BoomPrefab) fields.Fail("_BoomPrefab", "the blast needs its sphere template");
 }
 
-void BoomBoost::Activate() {
-    Periodical::Activate();
-    RecomputeOnSkillUpdate([this] { UpdateStats(); });
-}
-
-void BoomBoost::UpdateStats() {
-    _damage = CurrentBaseDamage();
-    _radius = CurrentBaseRadius();
-    _poundPower = CurrentBasePushPower();
-}
-
-float BoomBoost::CurrentBaseDamage() const { return ScaledByLevel(UpgradeType::AttackStrength); }
-float BoomBoost::CurrentBaseRadius() const { return ScaledByLevel(UpgradeType::SkillRadius); }
-float BoomBoost::CurrentBasePushPower() const { return ScaledByLevel(UpgradeType::PushPower); }
-
 void BoomBoost::Boom(engine::Vec3 target) {
     engine::InstantiateArgs args;
     args.position = target + BlastHeight * engine::kUp;
     args.rotation = engine::Quat(1, 0, 0, 0);
     // A free object: the blast stays where the hit was.
-    BoomSphere& sphere = GrowingSphere::Create<BoomSphere>(_BoomPrefab, args);
+    BoomSphere& sphere = FromTemplate<BoomSphere>(_BoomPrefab, args);
     sphere.Boom(_damage, _radius, _poundPower);
 }
 

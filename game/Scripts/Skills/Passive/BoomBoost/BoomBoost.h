@@ -5,7 +5,7 @@
 #include "engine/Fields.h"
 
 #include "Scripts/Ecs/Components/Skills/Boom/BoomSkillComponent.h"
-#include "Scripts/Skills/Periodical.h"
+#include "Scripts/Skills/BlastSkill.h"
 
 namespace Infrastructure::Factories {
 class PlayerFactory;
@@ -13,9 +13,9 @@ class PlayerFactory;
 
 namespace Skills::Passive {
 
-class BoomBoost final : public Periodical, public Ecs::Components::Skills::Boom::IBoom {
+class BoomBoost final : public BlastSkill, public Ecs::Components::Skills::Boom::IBoom {
 public:
-    using InjectBase = Periodical;
+    using InjectBase = BlastSkill;
 
     // How far above the hit enemy's position the blast goes off.
     static constexpr float BlastHeight = 1.f;
@@ -24,31 +24,16 @@ public:
     // reads as no skill) until the hero and its entity are made anew.
     void Construct(Infrastructure::Factories::PlayerFactory& playerFactory);
 
-    // The cooldown loop only retries: the blasts come from the boom system. The values follow
-    // the holder's event, so a change of a statistic alone reaches them at the next skill change.
-    void Activate() override;
+    // The cooldown loop only retries: the blasts come from the boom system.
     bool ActivateSkill() override { return false; }
-    void InternalUpgrade() override {}
-    void UpdateStats();
 
     // A free blast at the point, raised by the blast height; it does not follow the enemy.
     void Boom(engine::Vec3 target) override;
-
-    float CurrentBaseDamage() const;
-    float CurrentBaseRadius() const;
-    float CurrentBasePushPower() const;
-
-    float damage() const { return _damage; }
-    float radius() const { return _radius; }
-    float poundPower() const { return _poundPower; }
 
     void VisitFields(engine::FieldReader& fields) override;
 
 private:
     engine::TemplateRef _BoomPrefab;
-    float _damage = 0.f;
-    float _radius = 0.f;
-    float _poundPower = 0.f;
     Ecs::Components::Skills::Boom::BoomSkillComponent _skillComponent;
 };
 

@@ -24,7 +24,7 @@ void SecondChanceSphere::VisitFields(engine::FieldReader& fields) {
 SecondChanceSphere& SecondChanceSphere::Create(const engine::TemplateRef& prefab, engine::Transform& parent) {
     engine::InstantiateArgs args;
     args.parent = &parent;
-    return GrowingSphere::Create<SecondChanceSphere>(prefab, args);
+    return FromTemplate<SecondChanceSphere>(prefab, args);
 }
 
 void SecondChanceSphere::Explode(float radius, float poundPower) {

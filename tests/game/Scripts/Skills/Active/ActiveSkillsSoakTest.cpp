@@ -1,10 +1,12 @@
-// Every area and lightning skill held at a high level over a long fight: what they make (spheres,
-// clouds, sparks, effects on the enemies) and the routines they run stay level instead of piling up.
+// Every active skill held at a high level over a long fight: what they make (spheres, clouds,
+// sparks, bottles, grenades, burning areas, axes, effects on the enemies) and the routines they
+// run stay level instead of piling up.
 #include <algorithm>
 #include <cmath>
 
 #include "ActiveSkillWorld.h"
 #include "engine/Runtime.h"
+#include "tween/Tween.h"
 #include "Scripts/Skills/Skill.h"
 
 namespace SkillTests {
@@ -13,7 +15,7 @@ namespace {
 class ActiveSkillsSoakTest : public ActiveSkillWorld {
 protected:
     struct Peak {
-        size_t objects = 0, routines = 0;
+        size_t objects = 0, routines = 0, tweens = 0;
     };
     // The highest counts seen over `seconds`, sampled every frame.
     Peak Run(float seconds) {
@@ -30,15 +32,17 @@ protected:
             }
             peak.objects = std::max(peak.objects, rt.scene().objectCount());
             peak.routines = std::max(peak.routines, rt.routines().count());
+            peak.tweens = std::max(peak.tweens, tween::ActiveCount());
         }
         return peak;
     }
     std::vector<std::pair<Body, engine::Vec3>> ring;
 };
 
-TEST_F(ActiveSkillsSoakTest, ALongFightKeepsAFlatCountOfLiveObjectsAndRoutines) {
-    const char* skills[] = {"Skills/Active/ShootGun", "Skills/Active/Pounding", "Skills/Active/PepperSpray",
-                            "Skills/Active/Taser"};
+TEST_F(ActiveSkillsSoakTest, ALongFightKeepsAFlatCountOfLiveObjectsRoutinesAndTweens) {
+    const char* skills[] = {"Skills/Active/ShootGun", "Skills/Active/Pounding",       "Skills/Active/PepperSpray",
+                            "Skills/Active/Taser",    "Skills/Active/MolotovCoctail", "Skills/Active/Grenade",
+                            "Skills/Active/SpiralAxes"};
     Take<Skills::Skill>(skills[0]);
     for (const char* path : skills) {
         for (int level = 0; level < 6; ++level) LevelUp(path);
@@ -56,6 +60,7 @@ TEST_F(ActiveSkillsSoakTest, ALongFightKeepsAFlatCountOfLiveObjectsAndRoutines) 
     // Cooldowns drift in and out of step, so a peak may differ by a few things, never by a pile.
     EXPECT_LE(late.objects, early.objects + early.objects / 20);
     EXPECT_LE(late.routines, early.routines);
+    EXPECT_LE(late.tweens, early.tweens + early.tweens / 20);
     EXPECT_GT(early.objects, 20u);  // the skills did make things
 }
 
