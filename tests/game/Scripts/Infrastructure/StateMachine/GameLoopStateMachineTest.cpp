@@ -193,6 +193,7 @@ TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
 
 TEST_F(GameLoop, WalksChoiceRunLossAndBackToTheChoice) {
   StartButton();
+  ExpectRunSwitchedOn();
   Seconds(S::Spawn::SpawnService::FirstWaveDelay + 0.5);
   ASSERT_FALSE(Enemies().Units.empty()) << "the first wave";
 
