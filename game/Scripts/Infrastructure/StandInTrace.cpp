@@ -1,5 +1,3 @@
-// The game loop's calls as the services that receive them record them (the stand-ins of
-// services not built yet, and real ones that keep the trace), per runtime; off unless asked.
 #include "Scripts/Infrastructure/StandInTrace.h"
 
 #include "engine/Runtime.h"

@@ -1,5 +1,5 @@
-// The game loop's calls as the services that receive them record them (the stand-ins of
-// services not built yet, and real ones that keep the trace), per runtime; off unless asked.
+// The calls that stand-ins of services not built yet receive, as they record them, per
+// runtime; off unless asked.
 #pragma once
 
 #include <functional>

@@ -35,7 +35,6 @@ struct EndOfRunWorld : GameLoopWorld {
     ads.CustomSettings = adstest::TestSettings();
     Frames(3);
     OpenDevelop();
-    Take();
   }
   void StartRun() {
     rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame();

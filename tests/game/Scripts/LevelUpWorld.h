@@ -91,11 +91,6 @@ struct LevelUpWorld : GameLoopTests::GameLoopWorld {
         rt.input().ReleaseJoystick();
         Frames(1);
     }
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const std::string& c : trace.calls) n += c == call;
-        return n;
-    }
 };
 
 }  // namespace LevelUpTests

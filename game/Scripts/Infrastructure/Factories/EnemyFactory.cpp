@@ -21,7 +21,6 @@
 #include "Scripts/Units/Hero.h"
 #include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
 #include "Scripts/Infrastructure/Services/Spawn/SpawnEnemyParametres.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Units/IPlayerTarget.h"
 
 namespace Infrastructure::Factories {
@@ -47,7 +46,6 @@ engine::Camera* EnemyFactory::CameraInUse() {
 }
 
 void EnemyFactory::Enable() {
-    StandInTrace::Record("EnemyFactory.Enable");  // the game loop's trace of its switches
     for (::Units::IPlayerTarget* target : Units)
         if (auto* unit = dynamic_cast<Enemy::Unit*>(target); unit != nullptr && unit->object().activeSelf())
             _enemyPool->ReturnToPool(*unit, unit->EnemyPrefab);
@@ -61,7 +59,6 @@ void EnemyFactory::Enable() {
 }
 
 void EnemyFactory::Disable() {
-    StandInTrace::Record("EnemyFactory.Disable");
     for (::Units::IPlayerTarget* target : Units) target->StopMoving();
     _compositeDisposable.Dispose();
 }

@@ -54,6 +54,8 @@ public:
     void Enable() override;
     // End of a run: every target stops where it stands; the tracking ends.
     void Disable() override;
+    // Between Enable and Disable: the screen centre is followed.
+    bool isTracking() const { return !_compositeDisposable.empty(); }
 
     // Takes a body of the template from the pool at the position's x and z, on the ground.
     Enemy::Unit& CreateEnemy(const engine::Template& prefab, engine::Vec3 position);

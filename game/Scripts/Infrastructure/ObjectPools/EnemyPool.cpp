@@ -23,7 +23,6 @@
 #include "Scripts/Enemy/Unit.h"
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/ObjectPools/PoolError.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/DataError.h"
 #include "Scripts/Infrastructure/StaticData/Enemy/EnemyPrefabs.h"
 
@@ -47,7 +46,6 @@ void CheckBody(const engine::Template& prefab, engine::SceneObject& body) {
 }  // namespace
 
 void EnemyPool::Initialize() {
-    StandInTrace::Record("EnemyPool.Initialize");  // the game loop's trace of its start-up
     auto& resources = engine::Resources::Shared();
     const auto& enemies = resources.Load<StaticData::EnemyPrefabs>(AssetData::AssetPath::EnemyPrefabs);
     const std::string file = resources.FileOf(AssetData::AssetPath::EnemyPrefabs).string();

@@ -26,7 +26,6 @@
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Player/ItemCollector.h"
@@ -71,7 +70,6 @@ protected:
     static constexpr float kHealth = 1000.f;
     static constexpr float kAttack = 50.f;
 
-    BossWorld() { trace.enabled = true; }
 
     template <class T>
     T& Get() {
@@ -131,16 +129,10 @@ protected:
         Ecs::Helper::Extension::AddDamage(BossEntity(), damage, false);
         Frames(1);
     }
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const std::string& c : trace.calls) n += c == call;
-        return n;
-    }
 
     TestSupport::AssetFixture assets;
     engine::Runtime rt{(Prepare(), assets.Options())};
     bool registered = (engine::ui::RegisterUiComponents(), true);
-    Infrastructure::StandInTrace& trace = rt.Extension<Infrastructure::StandInTrace>();
     double runStart = 0;
 
 private:

@@ -10,6 +10,8 @@
 #include "engine/ui/Ui.h"
 #include "game/Scripts/LevelUpWorld.h"
 
+#include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
+#include "Scripts/Infrastructure/Services/UI/Pause/TimeScaleRevertService.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Player/LevelUpExplosion.h"
 #include "Scripts/Skills/Skill.h"
@@ -23,7 +25,6 @@ struct LevelUpQueue : LevelUpWorld {
     void SetUp() override {
         LevelUpWorld::SetUp();
         StartRun();
-        Take();
     }
     // Enough experience for `levels` level-ups from a fresh record, applied this frame.
     void Gain(float amount) {
@@ -39,12 +40,16 @@ struct LevelUpQueue : LevelUpWorld {
     int Opened(const std::string& card) {
         return engine::ui::FindByPath(card)->GetComponent<engine::Animator>()->TriggerCount("Open");
     }
+    S::Pause::PauseButton& PauseButton() { return Get<S::Pause::PauseButton>(); }
+    S::Pause::TimeScaleRevertService& TapToResume() { return Get<S::Pause::TimeScaleRevertService>(); }
     Skills::Passive::SecondChanceSphere* Blast() {
         return Get<Infrastructure::Factories::PlayerFactory>().LevelUpExplosion->sphere();
     }
 };
 
 TEST_F(LevelUpQueue, ThreeLevelsAtOnceOpenThePanelOnceRefillItTwiceAndCloseItOnce) {
+    ASSERT_TRUE(PauseButton().isShown());
+    ASSERT_FALSE(TapToResume().isShown());
     Gain(200.f + 600.f + 1800.f);
     EXPECT_EQ(Xp().VisualLevel.Value(), 4) << "the levels show at once";
     EXPECT_EQ(Xp().RealLevel.Value(), 2) << "the first pick is for level 2";
@@ -55,7 +60,7 @@ TEST_F(LevelUpQueue, ThreeLevelsAtOnceOpenThePanelOnceRefillItTwiceAndCloseItOnc
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f);
     EXPECT_TRUE(Panel().isShown());
     EXPECT_EQ(LevelText(), "2");
-    EXPECT_EQ(Count("PauseButton.Disable"), 1);
+    EXPECT_FALSE(PauseButton().isShown()) << "no pause over a pick";
     ASSERT_EQ(Offered().size(), 3u);
     int opened = Opened(LevelUpCard(1));
 
@@ -78,21 +83,24 @@ TEST_F(LevelUpQueue, ThreeLevelsAtOnceOpenThePanelOnceRefillItTwiceAndCloseItOnc
     EXPECT_EQ(Queue().upgradeState(), UpgradeState::NotStarted);
     EXPECT_EQ(Queue().estimateUpgrades(), 0);
     EXPECT_NE(Blast(), nullptr) << "the level-up blast after the last pick";
-    EXPECT_EQ(Count("TimeScaleRevertService.Show"), 1);
+    EXPECT_TRUE(TapToResume().isShown());
     EXPECT_FALSE(LevelUpGroup().interactable()) << "the closing panel takes no clicks";
     EXPECT_FALSE(engine::ui::ClickByPath(LevelUpCard(2)));
     EXPECT_EQ(Card(LevelUpCard(1)).button()->interactable(), false);
 
     Frames(5);
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << "the run waits for a touch";
-    EXPECT_EQ(Count("PauseButton.Enable"), 0) << "not before time runs again";
+    EXPECT_FALSE(PauseButton().isShown()) << "not before time runs again";
     PressJoystick();
-    EXPECT_EQ(Count("PauseButton.Enable"), 1);
+    EXPECT_FALSE(TapToResume().isShown());
+    EXPECT_TRUE(PauseButton().isShown());
+    // Hidden by hand: a second run of the resume check would show it again.
+    PauseButton().Disable();
     EXPECT_TRUE(Panel().isShown()) << "fading out";
     Seconds(S::SkillChoose::SkillChoosePanelService::SwitchOffSeconds + 0.1);
     EXPECT_FALSE(Panel().isShown()) << "switched off 3 s of game time after the last pick";
     Frames(10);
-    EXPECT_EQ(Count("PauseButton.Enable"), 1) << "the resume check ran once";
+    EXPECT_FALSE(PauseButton().isShown()) << "the resume check ran once";
 }
 
 TEST_F(LevelUpQueue, ASingleLevelIsOnePickThenTheBlastAndTheEndOfTheSeries) {
@@ -183,9 +191,10 @@ TEST_F(LevelUpQueue, ACardShowsANewSkillsNameAndDescriptionOrAnOwnedSkillsNextLe
 }
 
 TEST_F(LevelUpQueue, AnEmptyOfferPassesThePickAndTheRunResumes) {
+    ASSERT_FALSE(TapToResume().isShown());
     Panel().Show({}, true);
     EXPECT_FALSE(Panel().isShown());
-    EXPECT_EQ(Count("TimeScaleRevertService.Show"), 1);
+    EXPECT_TRUE(TapToResume().isShown());
     EXPECT_EQ(Blast(), nullptr) << "no level was pending";
 }
 

@@ -77,11 +77,6 @@ protected:
         return losses;
     }
 
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const std::string& c : trace.calls) n += c == call;
-        return n;
-    }
 
     engine::Vec3 spawn{0.f};
     int rankAtStart = 0;

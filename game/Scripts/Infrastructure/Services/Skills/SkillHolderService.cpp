@@ -11,7 +11,6 @@
 #include "engine/Transform.h"
 
 #include "Scripts/AdHelper.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
@@ -129,10 +128,9 @@ void SkillHolderService::TryShowAd() {
     ShowDragHint();
 }
 
-void SkillHolderService::Enable() { StandInTrace::Record("SkillHolderService.Enable"); }
+void SkillHolderService::Enable() {}
 
 void SkillHolderService::Disable() {
-    StandInTrace::Record("SkillHolderService.Disable");  // the game loop's trace of its switches
     OnSkillUpdate.Clear();
     SkillMap owned = std::move(_activeSkills);
     _activeSkills.clear();

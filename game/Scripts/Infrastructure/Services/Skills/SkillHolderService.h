@@ -66,6 +66,7 @@ public:
     // The end of a series of picks.
     void TryShowAd();
 
+    // Nothing to switch on: a run's skills come with its hero and its picks.
     void Enable() override;
     // Run end: drops every listener, destroys every owned skill and forgets them.
     void Disable() override;

@@ -20,7 +20,6 @@
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/Enemy/EnemyPrefabs.h"
 #include "Scripts/Infrastructure/StaticData/Enemy/SpawnProperties.h"
 
@@ -72,18 +71,16 @@ SpawnService::~SpawnService() {
 }
 
 void SpawnService::Enable() {
-    StandInTrace::Record("SpawnService.Enable");  // the game loop's trace of its switches
     _enemyLevel = 1;
     _maximalEnemyCount = _spawnProperties.StartEnemiesAmount;
     engine::Component& host = LoopHost();
     host.StopAllRoutines();
     host.StartRoutine(RaiseEnemyCount());
     host.StartRoutine(RaiseEnemyLevel());
-    host.StartRoutine(Spawner());
+    _spawner = host.StartRoutine(Spawner());
 }
 
 void SpawnService::Disable() {
-    StandInTrace::Record("SpawnService.Disable");
     if (engine::Component* host = _disposables.get()) host->StopAllRoutines();
 }
 

@@ -56,6 +56,8 @@ public:
     void Enable() override;
     // Stops the three loops; enemies already spawned stay, and so do the cap and the level.
     void Disable() override;
+    // Between Enable and Disable: its wave loop is running.
+    bool isSpawning() const { return _spawner.running(); }
 
     // The kind's values for an enemy spawned now.
     SpawnEnemyParametres GetSpawnParametres(const StaticData::EnemyStats& enemyStats) const;
@@ -103,6 +105,7 @@ private:
 
     // The loops run on a host object of their own; stopping its routines ends them all.
     engine::Handle<engine::Component> _disposables;
+    engine::RoutineHandle _spawner;
     // This wave's count of every kind, taken at its start.
     std::vector<int> _waveCounts;
     std::int64_t _budgetFrame = -1;

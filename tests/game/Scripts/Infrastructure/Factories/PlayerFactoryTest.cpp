@@ -124,7 +124,6 @@ TEST_F(PlayerFactoryTest, ResetWithoutAHeroDoesNothingAndWithOneLeavesNoHandleBe
 
 TEST_F(PlayerFactoryTest, EnableSwitchesTheHeroOnAndHandsOutWhatTheRunNeeds) {
     Factory().Create(Variant("Scout"));
-    Take();
     Factory().Enable();
     engine::SceneObject& hero = *Factory().Player.get();
     EXPECT_TRUE(hero.GetComponent<physics::CharacterController>()->enabled());

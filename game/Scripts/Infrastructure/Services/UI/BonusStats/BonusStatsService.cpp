@@ -13,7 +13,6 @@
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusAttack.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusHealth.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusIncome.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::BonusStats {
 
@@ -88,7 +87,6 @@ bool BonusStatsService::isOpen() const {
 }
 
 void BonusStatsService::AddBonusStats() {
-  StandInTrace::Record("BonusStatsService.AddBonusStats");  // the game loop's trace of a run's start
   if (const BonusAttack* attack = Find<BonusAttack>()) {
     auto& value = _playerStatsService->GetUpgradableFloat(UpgradeType::AttackStrength);
     value = value.Value() + attack->GetPercentage();

@@ -7,7 +7,6 @@
 #include "engine/ui/Ui.h"
 
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::Pause {
 
@@ -29,12 +28,10 @@ void PauseButton::Pause() {
 }
 
 void PauseButton::Enable() {
-    StandInTrace::Record("PauseButton.Enable");  // the game loop's trace of its switches
     if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(true);
 }
 
 void PauseButton::Disable() {
-    StandInTrace::Record("PauseButton.Disable");
     if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(false);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
-#include "Scripts/Infrastructure/StandInTrace.h"
 
 namespace Infrastructure::Services::Pause {
 
@@ -15,7 +14,6 @@ ENGINE_REGISTER_COMPONENT(TimeScaleRevertService, "TimeScaleRevertService");
 void TimeScaleRevertService::OnCreate() { object().SetActive(false); }
 
 void TimeScaleRevertService::Show() {
-    StandInTrace::Record("TimeScaleRevertService.Show");  // the resume path's trace
     object().SetActive(true);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/Ui.h"
 
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/UpgradeType.h"
 
 namespace Infrastructure::Services::PlayerBar {
@@ -20,7 +19,6 @@ void PlayerBarService::VisitFields(engine::FieldReader& fields) { fields("_hp", 
 void PlayerBarService::Construct(PlayerStatsService& playerStatsService) { _playerStatsService = &playerStatsService; }
 
 void PlayerBarService::Enable() {
-    StandInTrace::Record("PlayerBarService.Enable");  // the game loop's trace of its switches
     object().SetActive(true);
     engine::ui::Image* hp = _hp.get();
     if (hp == nullptr) return;
@@ -38,7 +36,6 @@ void PlayerBarService::Enable() {
 }
 
 void PlayerBarService::Disable() {
-    StandInTrace::Record("PlayerBarService.Disable");
     object().SetActive(false);
 }
 

@@ -16,7 +16,6 @@
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
 #include "Scripts/Infrastructure/Services/UI/ObjectSwitch.h"
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChoosePlate.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariantsOrder.h"
 
 namespace Infrastructure::Services::PlayerChoose {
@@ -60,7 +59,6 @@ bool PlayerChooseService::isShown() const {
 }
 
 void PlayerChooseService::Enable() {
-  StandInTrace::Record("PlayerChooseService.Enable");
   if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(true);
   // The canvas alone would not tell the panel it is shown again.
   if (BonusStats::BonusStatsService* bonusStats = _bonusStatsService.get()) bonusStats->Show();
@@ -68,7 +66,6 @@ void PlayerChooseService::Enable() {
 }
 
 void PlayerChooseService::Disable() {
-  StandInTrace::Record("PlayerChooseService.Disable");
   if (BonusStats::BonusStatsService* bonusStats = _bonusStatsService.get()) bonusStats->Hide();
   if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(false);
 }

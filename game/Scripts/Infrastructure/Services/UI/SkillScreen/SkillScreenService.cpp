@@ -12,7 +12,6 @@
 #include "engine/ui/Ui.h"
 
 #include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillIcon.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Skills/Skill.h"
 
@@ -36,14 +35,12 @@ bool SkillScreenService::isShown() const {
 }
 
 void SkillScreenService::Enable() {
-    StandInTrace::Record("SkillScreenService.Enable");  // the game loop's trace of its switches
     if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(true);
     Clear(_activeSkillIcons);
     Clear(_passiveSkillIcons);
 }
 
 void SkillScreenService::Disable() {
-    StandInTrace::Record("SkillScreenService.Disable");
     if (engine::ui::Canvas* canvas = _canvas.get()) canvas->SetEnabled(false);
     for (auto* icons : {&_activeSkillIcons, &_passiveSkillIcons})
         for (const auto& icon : *icons)
@@ -76,7 +73,6 @@ SkillIcon& SkillScreenService::MakeIcon(bool active) {
 }
 
 void SkillScreenService::SetSkillAmount(int active, int passive) {
-    StandInTrace::Record("SkillScreenService.SetSkillAmount");
     for (int i = 0; i < active; ++i) _activeSkillIcons.emplace_back(&MakeIcon(true));
     for (int i = 0; i < passive; ++i) _passiveSkillIcons.emplace_back(&MakeIcon(false));
 }

@@ -19,7 +19,6 @@
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyPersonReward.h"
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyPlate.h"
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophySkillReward.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/TrophyRoad/TrophyConstructor.h"
 
 namespace Infrastructure::Services::TrophyRoad {
@@ -92,7 +91,6 @@ void TrophyRoadService::ShowTapToStart(bool shown) {
 // Set up on every visit, not only when the panel's object is switched on: the start screen
 // stays switched on between runs, and plates made once would miss every later reward.
 void TrophyRoadService::Enable() {
-    StandInTrace::Record("TrophyRoadService.Enable");  // the game loop's trace of its calls
     if (_persistentProgressService == nullptr) return;
     StopAllRoutines();
     SetUp();

@@ -19,7 +19,6 @@
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
 #include "Scripts/Infrastructure/Services/Upgrades/UpgradeService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
 #include "Scripts/Projectilles/ProjectilesParent.h"
@@ -275,17 +274,19 @@ TEST_F(SkillHolder, TheRunStartsStoppedAndResumesAfterTheBuddyOfferOnlyWithStart
     struct Case {
         const char* variant;
         float timeScale;
-        Calls pauseButton;
+        bool pauseButtonShown;
     };
-    for (const Case& c : {Case{"PlayerVariants/Ranger", 1.f, {"PauseButton.Disable", "PauseButton.Enable"}},
-                          Case{"PlayerVariants/Bruiser", 0.f, {"PauseButton.Disable"}}}) {
-        Infrastructure::StandInTrace& trace = *Infrastructure::StandInTrace::Current();
-        trace.enabled = true;
-        trace.calls.clear();
+    auto& pauseButton = container.Resolve<Infrastructure::Services::Pause::PauseButton>();
+    for (const Case& c : {Case{"PlayerVariants/Ranger", 1.f, true}, Case{"PlayerVariants/Bruiser", 0.f, false}}) {
         engine::Time::SetScale(1.f);
+        // From the other side, so a missed switch shows.
+        if (c.pauseButtonShown)
+            pauseButton.Disable();
+        else
+            pauseButton.Enable();
         holder().SetPlayerVariant(Variant(c.variant), heroObject->transform());
         EXPECT_FLOAT_EQ(engine::Time::Scale(), c.timeScale) << c.variant;
-        EXPECT_EQ(trace.calls, c.pauseButton) << c.variant;
+        EXPECT_EQ(pauseButton.isShown(), c.pauseButtonShown) << c.variant;
     }
 }
 
