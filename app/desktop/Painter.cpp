@@ -12,8 +12,6 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteLookTable& looks)
     : renderer_(renderer), backend_(renderer, fonts_), world_(fonts_), ui_(fonts_, looks) {}
 
 void Painter::Paint(engine::Runtime& runtime, const sdk::AdOverlay* overlay, FrameReport* report) {
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
-    SDL_RenderClear(renderer_);
     record_.Clear();
     const bool world = world_.Paint(runtime, record_);
     ui_.Paint(record_, report);
@@ -25,6 +23,9 @@ void Painter::Paint(engine::Runtime& runtime, const sdk::AdOverlay* overlay, Fra
         record_.Rect({4, 4, fonts_.Width(line, 16, TextFace::Bold) + 12, 24}, {0, 0, 0, 170});
         record_.Text(line, 10, 6, 16, TextFace::Bold, fps_ >= 55 ? SDL_Color{120, 255, 120, 255} : SDL_Color{255, 200, 80, 255});
     }
+    const SDL_Color clear = world ? world_.floorColor() : SDL_Color{24, 28, 36, 255};
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
     backend_.Draw(record_);
     if (!report) return;
     report->world = world;

@@ -111,9 +111,9 @@ void WorldPainter::Footprint(Vec3 centre, float radius, SDL_Color color, DrawRec
     }
 }
 
-void WorldPainter::Backdrop(Color floor, DrawRecord& out) {
-    // Sky above the horizon, the floor's colour below it: the distance past the last tile reads
-    // as more ground, never as the window's clear colour.
+void WorldPainter::Backdrop(DrawRecord& out) {
+    // Sky above the horizon; below it the window is cleared to the floor's colour, so the
+    // distance past the last tile reads as more ground.
     float horizon = -1;
     Vec3 ahead = camera_->transform().forward();
     ahead.y = 0;
@@ -127,7 +127,6 @@ void WorldPainter::Backdrop(Color floor, DrawRecord& out) {
         out.Rect({0, 0, screen_.x, horizon * 0.6f}, ToSdl(Color(0.45f, 0.62f, 0.82f, 1)));
         out.Rect({0, horizon * 0.6f, screen_.x, horizon * 0.4f + 1}, ToSdl(Color(0.62f, 0.75f, 0.88f, 1)));
     }
-    out.Rect({0, horizon, screen_.x, screen_.y - horizon}, ToSdl(Color(Vec3(Shade(floor, 0.92f)), 1)));
 }
 
 void WorldPainter::FacingMarker(const Item& item, DrawRecord& out) {
@@ -301,9 +300,16 @@ bool WorldPainter::Paint(engine::Runtime& runtime, DrawRecord& out) {
         }
         return a.depth > b.depth;
     });
-    Backdrop(!items_.empty() && items_.front().kind == Kind::Ground ? items_.front().color : Color(0.3f, 0.36f, 0.3f, 1), out);
+    const bool tiled = !items_.empty() && items_.front().kind == Kind::Ground;
+    floorColor_ = ToSdl(Color(Vec3(tiled ? items_.front().color : Color(0.3f, 0.36f, 0.3f, 1)), 1));
+    const float floorTop = tiled ? items_.front().bounds.max().y : 0.f;
+    Backdrop(out);
     for (const Item& item : items_) {
         if (item.kind == Kind::Ground) {
+            const SDL_Color c = ToSdl(item.color);
+            const bool clearedAlready = item.bounds.max().y == floorTop && c.r == floorColor_.r &&
+                                        c.g == floorColor_.g && c.b == floorColor_.b && c.a == 255;
+            if (clearedAlready) continue;
             const Vec3 lo = item.bounds.min(), hi = item.bounds.max();
             const Vec3 quad[4] = {{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
             GroundPolygon(quad, 4, ToSdl(item.color), out);

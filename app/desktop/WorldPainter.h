@@ -22,6 +22,10 @@ public:
     // Share (0 to 1) of the last painted view whose ground point lies on a floor tile; 1 with
     // no camera.
     float GroundCoverage() const;
+    // The floor's colour the window is cleared to before the frame is drawn (the floor tiles of
+    // that colour are not drawn again: on the software renderer a tile reaching past the window
+    // costs as much as the window).
+    SDL_Color floorColor() const { return floorColor_; }
 
 private:
     enum class Kind { Ground, Area, Body };
@@ -41,7 +45,7 @@ private:
     void GroundPolygon(const engine::Vec3* corners, size_t count, SDL_Color color, DrawRecord& out);
     void Footprint(engine::Vec3 centre, float radius, SDL_Color color, DrawRecord& out, float rim = 0,
                    SDL_Color rimColor = {0, 0, 0, 0});
-    void Backdrop(engine::Color floor, DrawRecord& out);
+    void Backdrop(DrawRecord& out);
     void Body(const Item& item, DrawRecord& out);
     void FacingMarker(const Item& item, DrawRecord& out);
     void FloatingNumbers(engine::Runtime& runtime, DrawRecord& out);
@@ -59,6 +63,7 @@ private:
     std::vector<engine::Bounds> floor_;
     std::vector<engine::Vec3> clipped_;
     std::vector<SDL_FPoint> points_;
+    SDL_Color floorColor_{24, 28, 36, 255};
 };
 
 }  // namespace desktop
