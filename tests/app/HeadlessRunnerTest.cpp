@@ -1,6 +1,7 @@
 // The headless runner played as a user runs it: its runs as JSON lines, the same objects for the
 // same seed, its command line, and a data folder that never reaches the player's own save.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -28,7 +29,9 @@ class HeadlessRunner : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        sandbox_ = fs::temp_directory_path() / (std::string("headless-test-") + info->name());
+        // The process id keeps two suites run at once (two checkouts) out of each other's way.
+        sandbox_ = fs::temp_directory_path() /
+                   (std::string("headless-test-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(sandbox_);
         for (const char* sub : {"home", "config", "data", "tmp"}) fs::create_directories(sandbox_ / sub);
     }
