@@ -39,13 +39,17 @@ struct TemplateScreens : adstest::AdsWorld {
   UI::Money* money = nullptr;
 
   void SetUp() override {
+    rt.preferences().SetInt("LevelNumber", 4);  // the hub shows the stored level
     Scripts::LevelInfoContainer::CurrentUILevel = 4;
     auto& canvas = engine::CreateObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>();
     money = &Add<UI::Money>("Money", &canvas.transform());
     Add<UI::CoinsSpawner>("CoinsSpawner", &canvas.transform());
     auto& root = engine::CreateObject("UIManager", &canvas.transform());
-    inGame = &Add<InGameScreen>("InGame", &root.transform());
+    // Laid out inactive, as a template is, so creation finds the children.
+    auto& inGameObject = engine::CreateObject("InGame", &root.transform());
+    inGameObject.SetActive(false);
+    inGame = &inGameObject.AddComponent<InGameScreen>();
     inGame->_currentLevel = &LabelUnder(*inGame, "Level");
     bar = &Add<ProgressBar>("Bar", &inGame->transform());
     bar->_progressBar = &Add<engine::ui::Image>("Fill", &bar->transform());
@@ -63,7 +67,8 @@ struct TemplateScreens : adstest::AdsWorld {
       (*screen)->object().SetActive(false);
     }
     lose = &engine::CreateObject("Lose", &canvas.transform());
-    lose->AddComponent<LoseScreen>()._currentLevel = &LabelUnder(*lose->GetComponent<LoseScreen>(), "Level");
+    auto& loseScreen = lose->AddComponent<LoseScreen>();
+    loseScreen._currentLevel = &LabelUnder(loseScreen, "Level");
     timer = &lose->AddComponent<LoseScreenTimer>();
     timer->_countDownCircle = &Add<engine::ui::Image>("Circle", &lose->transform());
     timer->_countDownText = &LabelUnder(*timer, "Count");
@@ -118,7 +123,7 @@ TEST_F(TemplateScreens, TheBarEasesTowardItsTarget) {
   manager->SetProgress(1);
   Frames(1);
   const float first = bar->_progressBar.get()->fillAmount();
-  EXPECT_NEAR(first, kDt, 1e-4) << "fill += (target - fill) * dt * speed";
+  EXPECT_NEAR(first, adstest::kDt, 1e-4) << "fill += (target - fill) * dt * speed";
   Seconds(5);
   EXPECT_GT(bar->_progressBar.get()->fillAmount(), 0.99f);
 }
