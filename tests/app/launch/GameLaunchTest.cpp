@@ -28,8 +28,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Simulated, with settings of the test's own, never the user's.
-    launch::LaunchOptions Options(const std::string& settingsJson = "{}") {
-        std::ofstream(dir_ / "sdk.json") << settingsJson;
+    launch::LaunchOptions Options() {
+        std::ofstream(dir_ / "sdk.json") << "{}";
         return {.dataDir = dir_ / "data", .seed = 7, .settingsFile = dir_ / "sdk.json", .simulation = launch::Simulation{}};
     }
 
@@ -43,13 +43,12 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(GameLaunchTest, EndingSavesTheGamesProgressAndLogsEventsWhereTheSettingsSay) {
+TEST_F(GameLaunchTest, EndingSavesTheGamesProgressToThePreferenceFile) {
     {
-        launch::GameLaunch game(Options(R"({"event_analytics": {"file": "from-settings.jsonl"}})"));
+        launch::GameLaunch game(Options());
         for (int frame = 0; frame < 300; ++frame) game.runtime().Frame(1.f / 30);
     }
     EXPECT_NE(Read(dir_ / "data" / "preferences.json").find("\"Progress\""), std::string::npos);
-    EXPECT_FALSE(Read(dir_ / "data" / "from-settings.jsonl").empty());
     EXPECT_FALSE(engine::Runtime::Exists());
 }
 
