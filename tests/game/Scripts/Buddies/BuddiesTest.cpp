@@ -15,7 +15,9 @@
 #include "Scripts/Player/LevelUpExplosion.h"
 #include "Scripts/Skills/Active/Berserker/BerserkerSphere.h"
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceSphere.h"
+#include "Scripts/Skills/Active/ShootGun.h"
 #include "Scripts/Skills/Skill.h"
+#include "Scripts/Skills/Weapons/Bullet.h"
 
 namespace HeroTests {
 namespace {
@@ -132,6 +134,36 @@ TEST_F(Buddies, TheCarriedSkillWorksIsNotTheHerosAndRisesOnEverySecondSkillChang
     for (int change = 0; change < 4; ++change) {
         Holder().AddSkill(other);
         EXPECT_EQ(jawa.skill()->Level.Value(), expected[change]) << "after change " << change + 1;
+    }
+}
+
+TEST_F(Buddies, TheCarriedGunFiresFromTheBuddyOnItsOwn) {
+    StartRun();
+    // The hero's own gun gone, every bullet is the buddy's.
+    Holder().RemoveSkill(&Data("Skills/Active/ShootGun"));
+    Frames(1);
+    auto bullets = [this] {
+        std::vector<Skills::Bullet*> all;
+        rt.scene().FindAll(all);
+        return all;
+    };
+    for (Skills::Bullet* bullet : bullets()) engine::DestroyImmediate(bullet->object());
+    Seconds(3);
+    ASSERT_TRUE(bullets().empty());
+
+    auto& jawa = Take<::Buddies::Jawa>("Jawa");
+    const auto* gun = dynamic_cast<const ::Skills::Active::ShootGun*>(jawa.skill());
+    ASSERT_NE(gun, nullptr);
+    std::vector<Skills::Bullet*> fired;
+    for (int frame = 0; frame < 150 && fired.empty(); ++frame) {
+        fired = bullets();
+        if (fired.empty()) Frames(1);
+    }
+    ASSERT_FALSE(fired.empty()) << "no shot in 3 s";
+    EXPECT_EQ(static_cast<int>(fired.size()), gun->countOfBullets()) << "one fan";
+    for (Skills::Bullet* bullet : fired) {
+        const engine::Vec3 d = bullet->transform().position() - jawa.transform().position();
+        EXPECT_LT(std::sqrt(d.x * d.x + d.z * d.z), 0.5f) << "fired where the buddy flies, 2.5 m from the hero";
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "di/Di.h"
 #include "di/EngineBridge.h"
+#include "support/BuddyOffer.h"
 #include "support/RunScreens.h"
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
@@ -134,6 +135,12 @@ protected:
         for (int i = 0; i < n; ++i) rt.Frame(dt);
     }
     void Seconds(float seconds, float dt = 1.f / 60.f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    // The run's start with the Ranger, its buddy offer declined.
+    void StartAsRanger() {
+        holder().SetPlayerVariant(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"),
+                                  hero.transform());
+        testsupport::DeclineBuddyOffer(container, [this](int n) { Frames(n); }, 1.f / 60.f);
+    }
 
     template <class T>
     std::vector<T*> All() {

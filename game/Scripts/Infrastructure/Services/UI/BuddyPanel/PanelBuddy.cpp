@@ -78,6 +78,7 @@ engine::Routine PanelBuddy::WaitForAd() {
 }
 
 bool PanelBuddy::waitingForAd() const { return _waitForAd && _waitForAd->activeSelf(); }
+std::string PanelBuddy::description() const { return _description ? _description->text() : std::string(); }
 bool PanelBuddy::locked() const { return _locked && _locked->activeSelf(); }
 
 void PanelBuddy::Select() {

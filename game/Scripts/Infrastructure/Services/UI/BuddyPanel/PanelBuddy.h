@@ -50,6 +50,7 @@ public:
     const StaticData::SkillData* skillData() const { return _skillData; }
     engine::ui::Button* button() const { return _skillButton.get(); }
     bool waitingForAd() const;
+    std::string description() const;
     bool locked() const;
 
     void VisitFields(engine::FieldReader& fields) override;

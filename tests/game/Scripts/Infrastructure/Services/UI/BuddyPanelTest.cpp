@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "game/Scripts/Player/HeroWorld.h"
+#include "game/Tarnwick/AdsWorld.h"
 
 #include "engine/ui/Ui.h"
 
+#include "Scripts/Buddies/BuddyCommon.h"
+#include "Scripts/AdHelper.h"
 #include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/BuddyPanel/PanelBuddy.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillData.h"
@@ -66,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(BuddyOffer, TwoBuddiesToTakeNoTeaserOnTheShippedRoadAndTheDeclineWaitsOnRealTime) {
+TEST_F(BuddyOffer, TwoBuddiesToTakeOneTeaserFromTheShippedRoadAndTheDeclineWaitsOnRealTime) {
     StartRun();
     engine::Time::SetScale(0.f);
     int completed = 0;
@@ -81,7 +84,15 @@ TEST_F(BuddyOffer, TwoBuddiesToTakeNoTeaserOnTheShippedRoadAndTheDeclineWaitsOnR
         EXPECT_FALSE(card->locked());
     }
     EXPECT_NE(Panel().cards()[0]->skillData(), Panel().cards()[1]->skillData());
-    EXPECT_FALSE(Panel().cards()[2]->object().activeSelf()) << "no buddy is locked on the shipped road";
+    // A fresh save has reached nothing: both buddies on the road are ahead, one of them teased.
+    auto* teaser = Panel().cards()[2].get();
+    ASSERT_TRUE(teaser->object().activeSelf());
+    ASSERT_NE(teaser->skillData(), nullptr);
+    const std::string locked = teaser->skillData()->SkillPrefab;
+    EXPECT_TRUE(locked == "Buddies/ShieldBuddy" || locked == "Buddies/SphereDroid") << locked;
+    EXPECT_TRUE(teaser->locked());
+    EXPECT_FALSE(teaser->button()->interactable());
+    for (int i = 0; i < 2; ++i) EXPECT_NE(Panel().cards()[static_cast<size_t>(i)]->skillData(), teaser->skillData());
 
     ASSERT_NE(Decline(), nullptr);
     Seconds(1.9);
@@ -102,6 +113,73 @@ TEST_F(BuddyOffer, TwoBuddiesToTakeNoTeaserOnTheShippedRoadAndTheDeclineWaitsOnR
     Seconds(0.2);
     EXPECT_FALSE(Panel().object().activeSelf()) << "switched off 3 s after the decline";
     EXPECT_EQ(completed, 1);
+}
+
+// The offer on the simulated mediation SDK, placed only when a test wants videos to be ready.
+class BuddyOfferForVideos : public BuddyOffer {
+protected:
+    sdk::Mediation sim{rt, adstest::QuickSimulation()};
+    sdk::ConnectivityCheck connectivity{rt.mainThread()};
+    sdk::DeviceInfo device;
+    std::vector<std::string> started;
+
+    void PlaceAds() {
+        engine::SceneObject& manager = engine::CreateObject("AdsManager");
+        manager.AddComponent<Pelmark::MediationComp>().Construct(sim, device, nullptr);
+        auto& ads = manager.AddComponent<Pelmark::AdsManager>();
+        ads.Construct(&connectivity);
+        ads.CustomSettings = adstest::TestSettings();
+        ads.OnAdStarted.Subscribe([this](const Pelmark::AdInfo& i) { started.push_back(i.Placement); });
+        Frames(5);
+        ASSERT_TRUE(Pelmark::AdsManager::Ready());
+        Pelmark::AdsManager::CancelAllAds(true, true);  // as the loader does: no interstitial of its own accord
+    }
+    int BuddiesBesideTheHero() {
+        std::vector<::Buddies::BuddyCommon*> all;
+        rt.scene().FindAll(all);
+        return static_cast<int>(all.size());
+    }
+};
+
+TEST_F(BuddyOfferForVideos, TheCardsWaitForAVideoAndTheBuddyJoinsOnlyWhenOneIsWatchedToTheEnd) {
+    StartRun();
+    engine::Time::SetScale(0.f);
+    int completed = 0;
+    Panel().Show([&] { ++completed; });
+    Frames(5);
+    ASSERT_FALSE(AdHelper::CanShowAd());
+    for (int i = 0; i < 2; ++i) {
+        auto* card = Panel().cards()[static_cast<size_t>(i)].get();
+        EXPECT_TRUE(card->waitingForAd()) << i;
+        EXPECT_EQ(card->description(), "") << "no description while no video is ready";
+    }
+
+    PlaceAds();
+    auto* card = Panel().cards()[0].get();
+    for (int i = 0; i < 2; ++i) {
+        auto* each = Panel().cards()[static_cast<size_t>(i)].get();
+        EXPECT_FALSE(each->waitingForAd()) << i;
+        EXPECT_EQ(each->description(), each->skillData()->Description);
+    }
+
+    // Closed before its end: no buddy, the offer stays open for another answer.
+    sim.ScriptShow(sdk::AdFormat::Rewarded, sdk::ShowOutcome::CloseEarly());
+    card->button()->onClick().Invoke();
+    EXPECT_EQ(started, (std::vector<std::string>{AdHelper::ChooseBuddy}));
+    Seconds(2);
+    EXPECT_EQ(BuddiesBesideTheHero(), 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(card->button()->interactable());
+
+    card->button()->onClick().Invoke();
+    EXPECT_EQ(BuddiesBesideTheHero(), 0) << "not before the video ends";
+    Seconds(1.5);
+    ASSERT_EQ(BuddiesBesideTheHero(), 1);
+    std::vector<::Buddies::BuddyCommon*> taken;
+    rt.scene().FindAll(taken);
+    EXPECT_EQ("Buddies/" + taken[0]->object().name(), card->skillData()->SkillPrefab) << "the card's buddy";
+    EXPECT_EQ(completed, 1) << "the offer closed on the watched video";
+    EXPECT_FALSE(card->button()->interactable());
 }
 
 }  // namespace
