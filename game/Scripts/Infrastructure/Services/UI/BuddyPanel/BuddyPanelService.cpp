@@ -59,7 +59,9 @@ void BuddyPanelService::Show(std::function<void()> onComplete) {
     object().SetActive(false);
     object().SetActive(true);
     StopAllRoutines();
+    // An earlier showing's fades must not reach this one.
     if (engine::ui::CanvasGroup* group = _canvasGroup.get()) {
+        tween::Kill(group);
         group->SetAlpha(1.f);
         group->SetInteractable(true);
         group->SetBlocksRaycasts(true);
@@ -72,6 +74,7 @@ void BuddyPanelService::Show(std::function<void()> onComplete) {
     }
 
     if (engine::ui::Label* decline = _noThanks.get()) {
+        tween::Kill(decline);
         decline->object().SetActive(true);
         decline->SetColor(engine::Color(1.f, 1.f, 1.f, 0.f));
         engine::ui::Button* button = decline->object().GetComponentInChildren<engine::ui::Button>(true);
