@@ -31,30 +31,43 @@ wait_for_screen() {
   return 1
 }
 
+# Every run opens on the buddy offer, declined: the locked card takes no click, so the decline
+# is the third button once it has faded in (two seconds of the game's real time, longer on the
+# wall clock under a slow build). Pressed until the offer goes.
+start_run() {
+  key Return                    # the start screen's main button: START
+  wait_for_screen "Choose a buddy"
+  for _ in $(seq 1 60); do
+    sleep 1
+    key 3
+    rm -f "$shot.json"
+    key F12
+    for _ in $(seq 1 20); do [ -s "$shot.json" ] && break; sleep 0.1; done
+    [ -s "$shot.json" ] && ! grep -q '"Choose a buddy"' "$shot.json" && break
+  done
+  wait_for_screen SkillScrean
+}
+
 wait_for_screen StartScreen
 case "$scenario" in
   start) ;;
   fight)
-    key Return                  # the start screen's main button: START
-    wait_for_screen SkillScrean
+    start_run
     sleep 5 ;;                  # enemies come in
   levelup)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key q                       # debug: a level's worth of experience
     wait_for_screen LevelUp ;;
   pause)
     # Until the pause menu has a screen of its own there is nothing to shoot.
     grep -q '"Canvas"' "$SURVIVOR_ASSET_DIR/Resources/UI/PauseScrean.json" || { echo "no pause screen yet"; exit 77; }
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key Escape
     wait_for_screen PauseScrean ;;
   result)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key p                       # debug: win the run
     wait_for_screen ResultWinScrean ;;

@@ -9,7 +9,6 @@
 
 #include "di/Di.h"
 #include "di/EngineBridge.h"
-#include "support/BuddyOffer.h"
 #include "support/RunScreens.h"
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
@@ -135,11 +134,12 @@ protected:
         for (int i = 0; i < n; ++i) rt.Frame(dt);
     }
     void Seconds(float seconds, float dt = 1.f / 60.f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
-    // The run's start with the Ranger, its buddy offer declined.
+    // The run's start with the Ranger, going on at once as the buddy offer's answer would: no
+    // frame passes, so the weapons' clocks start where the tests expect them.
     void StartAsRanger() {
-        holder().SetPlayerVariant(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"),
-                                  hero.transform());
-        testsupport::DeclineBuddyOffer(container, [this](int n) { Frames(n); }, 1.f / 60.f);
+        const auto& ranger = rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger");
+        holder().SetPlayerVariant(ranger, hero.transform());
+        holder().ShowFirstTimePanel(ranger);
     }
 
     template <class T>
