@@ -21,6 +21,7 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStat.h"
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
+#include "Scripts/Buddies/BuddyCommon.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 #include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
@@ -225,6 +226,11 @@ std::string GameView::liveBoss() const {
     Boss::BossBehaviour* boss = context_ && boss_ ? boss_->Boss() : nullptr;
     if (boss == nullptr || !(boss->GetEnemyHealth().Health.Value() > 0.f)) return "";
     return boss->object().name();
+}
+std::string GameView::buddy(engine::Runtime& runtime) const {
+    if (!context_) return "";
+    const Buddies::BuddyCommon* buddy = runtime.scene().FindFirst<Buddies::BuddyCommon>();
+    return buddy != nullptr ? buddy->object().name() : "";
 }
 void GameView::SetLevelSeconds(float seconds) const {
     if (context_ && level_) level_->LevelSeconds = seconds;

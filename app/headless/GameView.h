@@ -111,6 +111,8 @@ public:
     float heroHealth() const;
     // The level's boss while it lives, by its body's name ("" when there is none).
     std::string liveBoss() const;
+    // The buddy beside the hero, by its name ("" when there is none); a search of the scene.
+    std::string buddy(engine::Runtime& runtime) const;
     // The length of the levels started from now on (the boss comes when it is up).
     void SetLevelSeconds(float seconds) const;
     int coins() const;    // the saved balance

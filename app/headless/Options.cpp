@@ -52,7 +52,7 @@ void PrintUsage(std::FILE* out) {
         "                     wallet (the leaderboard place and the coins banked after the run),\n"
         "                     game_seconds, frames, wall_seconds (the last three from the start\n"
         "                     of play to the result), skills (each held at the run's end:\n"
-        "                     name, level)\n"
+        "                     name, level), buddy (taken at the run's start, or null)\n"
         "  --offers take|decline\n"
         "                     answer to the buddy, revive, chest and reward offers (default\n"
         "                     decline): take watches the video offered (the revive, the result's\n"

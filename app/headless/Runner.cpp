@@ -66,6 +66,7 @@ std::string ToJson(const RunRecord& r) {
         json += Format("%s{\"name\":\"%s\",\"level\":%d}", i ? "," : "", Escaped(r.skills[i].name).c_str(),
                        r.skills[i].level);
     json += "]";
+    json += r.buddy.empty() ? std::string(",\"buddy\":null") : ",\"buddy\":\"" + Escaped(r.buddy) + "\"";
     if (!r.note.empty()) json += ",\"note\":\"" + Escaped(r.note) + "\"";
     return json + "}";
 }
@@ -151,6 +152,7 @@ RunRecord Runner::PlayRun(int run) {
 
     double lastHealth = 0;
     int skillsVersion = -1;
+    bool buddyLooked = false;
     auto takeCounters = [&] {
         r.kills = view.kills();
         r.heroLevel = view.heroLevel();
@@ -164,6 +166,11 @@ RunRecord Runner::PlayRun(int run) {
         r.lowestHealth = std::min(r.lowestHealth, health);
         lastHealth = health;
         // The holder forgets its skills as the run ends: keep the last list seen while playing.
+        // The offer is answered before time first runs in play: one search of the scene then.
+        if (!buddyLooked && view.phase() == Phase::Playing && engine::Time::Scale() > 0.f) {
+            buddyLooked = true;
+            r.buddy = view.buddy(rt);
+        }
         if (const int version = view.skillsVersion(); view.phase() == Phase::Playing && version != skillsVersion) {
             skillsVersion = version;
             view.HeldSkills(r.skills);

@@ -27,6 +27,7 @@ struct RunRecord {
     double damageTaken = 0;   // hit points the hero lost during play
     double lowestHealth = 0;  // the hero's fewest hit points during play
     std::string boss;         // the level's boss, once it came
+    std::string buddy;        // taken at the buddy offer ("" for none)
     double bossDamageTaken = 0;  // hit points the hero lost while the boss lived
     int rank = 0;    // after the run
     int wallet = 0;  // the saved balance after the run

@@ -99,6 +99,7 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
             shotgun = shotgun || skill.at("name") == "Shotgun";
         }
         EXPECT_TRUE(shotgun) << "the default hero's start skill, held to the end: " << o.dump();
+        EXPECT_TRUE(o.at("buddy").is_null()) << "the buddy offer is declined by default: " << o.dump();
     }
 
     const Outcome second = Run(kThreeRuns);
@@ -113,6 +114,17 @@ TEST_F(HeadlessRunner, ThreeRunsGiveThreeObjectsAndTheSameSeedTheSameObjects) {
     }
     // Each run's summary goes to standard error, never into the JSON stream.
     EXPECT_NE(first.err.find("run 3/3: "), std::string::npos) << first.err;
+}
+
+TEST_F(HeadlessRunner, TakingOffersTakesABuddyForAVideoAndTheRecordNamesIt) {
+    const Outcome o = Run("--runs 1 --seed 1 --json --step 0.05 --win-after 20 --timeout 120 --no-progress --offers take");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto objects = Lines(o.out);
+    ASSERT_EQ(objects.size(), 1u) << o.out;
+    ASSERT_TRUE(objects[0].at("buddy").is_string()) << o.out;
+    // Two buddies lie ahead on the trophy road at the start: only the other two can be taken.
+    const std::string buddy = objects[0].at("buddy");
+    EXPECT_TRUE(buddy == "DroidHealer" || buddy == "Jawa") << buddy;
 }
 
 TEST_F(HeadlessRunner, WinsWalkTheTrophyRoadAndTheRecordShowsItsUnlocks) {

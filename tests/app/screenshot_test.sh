@@ -2,7 +2,7 @@
 # usage: screenshot_test.sh SURVIVOR CHECKER WORKDIR SCENARIO [WxH]
 # Plays as a player would under a virtual X server, with the keyboard: waits for the hero
 # choice, goes to the scenario's screen, shoots it (F12 writes the PNG and what was drawn), and
-# checks both. Scenarios: start, fight, levelup, pause, result.
+# checks both. Scenarios: start, fight, levelup, pause, result, chest, rank, death.
 set -euo pipefail
 survivor=$1 checker=$2 work=$3 scenario=$4 size=${5:-360x640}
 if [ -z "${SCREENSHOT_TEST_DISPLAY:-}" ]; then
@@ -31,46 +31,56 @@ wait_for_screen() {
   return 1
 }
 
+# Every run opens on the buddy offer, declined: the locked card takes no click, so the decline
+# is the third button once it has faded in (two seconds of the game's real time, longer on the
+# wall clock under a slow build). Pressed until the offer goes.
+start_run() {
+  key Return                    # the start screen's main button: START
+  wait_for_screen "Choose a buddy"
+  for _ in $(seq 1 60); do
+    sleep 1
+    key 3
+    rm -f "$shot.json"
+    key F12
+    for _ in $(seq 1 20); do [ -s "$shot.json" ] && break; sleep 0.1; done
+    [ -s "$shot.json" ] && ! grep -q '"Choose a buddy"' "$shot.json" && break
+  done
+  wait_for_screen SkillScrean
+}
+
 wait_for_screen StartScreen
 case "$scenario" in
   start) ;;
   fight)
-    key Return                  # the start screen's main button: START
-    wait_for_screen SkillScrean
+    start_run
     sleep 5 ;;                  # enemies come in
   levelup)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key q                       # debug: a level's worth of experience
     wait_for_screen LevelUp ;;
   pause)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key Escape
     wait_for_screen PauseScrean ;;
   result)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key p                       # debug: win the run
     wait_for_screen ResultWinScrean ;;
   chest)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key k                       # debug: a chest where the hero starts
     wait_for_screen ChestScreanPrefab ;;
   rank)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key o                       # debug: lose the run; the rank pop-up comes first
     wait_for_screen LeaderboardPopup ;;
   death)
-    key Return
-    wait_for_screen SkillScrean
+    start_run
     sleep 1
     key o
     wait_for_screen ResultDeathScrean ;;

@@ -1,12 +1,14 @@
 // The screens the skill holder drives during a run, made from their shipped templates for tests
 // that build the holder without the game scene: the skill strip and the pause menu with slots
-// for the given counts, the drag hint and the pause button.
+// for the given counts, the drag hint and the pause button; and a bare buddy offer, with no
+// cards, that a run's start waits on until it is declined (support/BuddyOffer.h).
 #pragma once
 
 #include "di/Di.h"
 #include "engine/Engine.h"
 
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
+#include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/DragToMoveScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
@@ -39,6 +41,8 @@ inline void BindRunScreens(di::Container& container, int activeSlots = 12, int p
     container.Bind<S::Pause::DragToMoveScreenService>().FromInstance(
         FromTemplate<S::Pause::DragToMoveScreenService>(AssetPath::DragToContinue));
     container.Bind<S::Pause::PauseButton>().FromInstance(FromTemplate<S::Pause::PauseButton>(AssetPath::PauseButton));
+    container.Bind<S::BuddyPanel::BuddyPanelService>().FromInstance(
+        engine::CreateObject("BuddyPanel").AddComponent<S::BuddyPanel::BuddyPanelService>());
 }
 
 }  // namespace testsupport

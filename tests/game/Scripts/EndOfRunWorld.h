@@ -15,6 +15,7 @@
 #include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "sdk/Sdk.h"
+#include "support/BuddyOffer.h"
 
 namespace GameLoopTests {
 
@@ -38,6 +39,7 @@ struct EndOfRunWorld : GameLoopWorld {
   }
   void StartRun() {
     rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame();
+    testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
     Seconds(1.5);
   }
   Infrastructure::Services::PersistentProgressService& Saved() {

@@ -27,6 +27,7 @@
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/Skills/Skill.h"
+#include "support/BuddyOffer.h"
 
 namespace LevelUpTests {
 
@@ -39,12 +40,14 @@ inline std::string FirstTimeCard(int i) { return "ChoosePanel/FirstTime/Cards/Sk
 struct LevelUpWorld : GameLoopTests::GameLoopWorld {
     void SetUp() override { OpenDevelop(); }
 
-    // The hero of the variant (made here while the start screen makes none), then the start button.
+    // The hero of the variant (made here while the start screen makes none), then the start
+    // button, and the buddy offer declined.
     void StartRun(const std::string& variant = "PlayerVariants/Ranger") {
         Get<Infrastructure::Factories::PlayerFactory>().Create(
             rt.resources().Load<Infrastructure::StaticData::PlayerVariant>(variant));
         rt.scene().FindFirst<S::PlayerChoose::TapToStart>(true)->StartGame();
         ASSERT_TRUE(IsActive<Infrastructure::StateMachine::States::GameState>());
+        testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
     }
 
     S::InGameStats::ExperienceStats& Xp() { return Get<S::InGameStats::InGameStatsService>().ExperienceStats; }

@@ -35,6 +35,18 @@ inline Pelmark::MediationCustomSettings TestSettings() {
     return m;
 }
 
+// The manager on `sim` with the test settings, placed into a scene already running (the game
+// scene's tests): ready once a few frames have run.
+inline Pelmark::AdsManager& PlaceManager(sdk::Mediation& sim, const sdk::DeviceInfo& device,
+                                         sdk::ConnectivityCheck& connectivity) {
+    engine::SceneObject& manager = engine::CreateObject("AdsManager");
+    manager.AddComponent<Pelmark::MediationComp>().Construct(sim, device, nullptr);
+    auto& ads = manager.AddComponent<Pelmark::AdsManager>();
+    ads.Construct(&connectivity);
+    ads.CustomSettings = TestSettings();
+    return ads;
+}
+
 struct AdsWorld : ::testing::Test {
     engine::Runtime rt;
     sdk::Mediation sim{rt, QuickSimulation()};

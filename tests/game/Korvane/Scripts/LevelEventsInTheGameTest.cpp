@@ -16,6 +16,7 @@
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/ResetState.h"
 #include "Scripts/Infrastructure/StateMachine/States/WinState.h"
+#include "support/BuddyOffer.h"
 
 namespace GameLoopTests {
 namespace {
@@ -30,7 +31,10 @@ struct LevelEventsInTheGame : GameLoopWorld {
   LevelEventsInTheGame() { EventAnalyticsClient::Use(rt, &analytics); }
   ~LevelEventsInTheGame() override { EventAnalyticsClient::Use(rt, nullptr); }
 
-  void StartRun() { rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame(); }
+  void StartRun() {
+    rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame();
+    testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
+  }
   // Past the ship and the rank pop-up to the result screen, then back to the hero choice.
   void EndRun(engine::Key key) {
     Press(key);

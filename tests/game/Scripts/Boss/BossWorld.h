@@ -28,6 +28,7 @@
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
+#include "support/BuddyOffer.h"
 #include "Scripts/Player/ItemCollector.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Skills/BossSkills/BossSkillBehaviour.h"
@@ -114,6 +115,8 @@ protected:
         if (heroes.Player.get() == nullptr)
             heroes.Create(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"));
         rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame();
+        testsupport::DeclineBuddyOffer(rt.scene().FindFirst<Infrastructure::SceneContext>(true)->container(),
+                                       [this](int n) { Frames(n); });
         runStart = engine::Time::Now();
         engine::SceneObject* hero = Get<Infrastructure::Factories::PlayerFactory>().Player.get();
         ASSERT_NE(hero, nullptr);

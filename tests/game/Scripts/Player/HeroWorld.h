@@ -22,6 +22,7 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/RankInfo.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/PlayerVariant.h"
 #include "Scripts/SpawnPoint.h"
+#include "support/BuddyOffer.h"
 
 namespace HeroTests {
 
@@ -51,12 +52,13 @@ protected:
     }
     rx::ReactiveProperty<float>& Hp() { return Stats().Health(); }
 
-    // A hero of the variant switched on for a run, with the joystick on. The run's opening
-    // offers stop time; the hero's tests go on in running time.
+    // A hero of the variant switched on for a run, with the joystick on and the buddy offer
+    // declined. The run's opening offers stop time; the hero's tests go on in running time.
     engine::SceneObject& StartRun(const std::string& variant = "Ranger") {
         rankAtStart = Get<RankService>().Info().CurrentRank;
         Factory().Create(Variant(variant));
         Factory().Enable();
+        testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
         inputService->Enable();
         engine::Time::SetScale(1.f);
         Frames(1);

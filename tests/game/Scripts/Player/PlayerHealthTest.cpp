@@ -108,6 +108,7 @@ TEST_F(PlayerHealthRun, NoDamageBeforeTheRunNorForTwoSecondsAfterARevive) {
     EXPECT_EQ(Hp().Value(), 100.f) << "a hero on the hero choice takes no damage";
 
     Factory().Enable();
+    testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
     Factory().MakeExplosion();
     Seconds(1.9);
     Hit(30.f);

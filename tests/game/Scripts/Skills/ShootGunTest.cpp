@@ -19,8 +19,7 @@ class ShootGunTest : public SkillWorld {
 protected:
     // The run's start: the hero variant, then the shotgun as its start skill.
     ShootGun& Take() {
-        holder().SetPlayerVariant(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"),
-                                  hero.transform());
+        StartAsRanger();
         holder().AddSkill(&Data(kShootGun));
         Skills::Skill* skill = nullptr;
         EXPECT_TRUE(holder().Has(&Data(kShootGun), &skill));

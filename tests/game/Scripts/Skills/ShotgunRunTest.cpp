@@ -28,6 +28,7 @@
 #include "Scripts/Player/PlayerMovement.h"
 #include "Scripts/Skills/Weapons/Bullet.h"
 #include "Scripts/Units/AttackTarget.h"
+#include "support/BuddyOffer.h"
 
 namespace SkillTests {
 namespace {
@@ -50,6 +51,7 @@ struct ShotgunRun : GameLoopTests::GameLoopWorld {
         Get<Infrastructure::Factories::PlayerFactory>().Create(ranger);
         rt.scene().FindFirst<Infrastructure::Services::PlayerChoose::TapToStart>(true)->StartGame();
         ASSERT_TRUE(IsActive<Infrastructure::StateMachine::States::GameState>());
+        testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
     }
     const SkillData& Shotgun() { return rt.resources().Load<SkillData>("Skills/Active/ShootGun"); }
     ShootGun* Gun() {

@@ -134,6 +134,13 @@ protected:
         for (int i = 0; i < n; ++i) rt.Frame(dt);
     }
     void Seconds(float seconds, float dt = 1.f / 60.f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
+    // The run's start with the Ranger, going on at once as the buddy offer's answer would: no
+    // frame passes, so the weapons' clocks start where the tests expect them.
+    void StartAsRanger() {
+        const auto& ranger = rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger");
+        holder().SetPlayerVariant(ranger, hero.transform());
+        holder().ShowFirstTimePanel(ranger);
+    }
 
     template <class T>
     std::vector<T*> All() {

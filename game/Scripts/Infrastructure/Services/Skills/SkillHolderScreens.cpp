@@ -1,11 +1,11 @@
-// Where the skill holder reaches the skill offers and the screens it drives. The buddy offer
-// has no screen yet: it closes as soon as it opens.
+// Where the skill holder reaches the skill offers and the screens it drives.
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 
 #include "engine/Transform.h"
 
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
+#include "Scripts/Infrastructure/Services/UI/BuddyPanel/BuddyPanelService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/DragToMoveScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
@@ -24,8 +24,7 @@ std::vector<const StaticData::SkillData*> SkillHolderService::ChooserGetSkills()
 }
 
 void SkillHolderService::ShowBuddyOffer(std::function<void()> onComplete) {
-    // No offer to show yet: it closes as soon as it opens, so the run does not stay stopped.
-    if (onComplete) onComplete();
+    _diContainer.Resolve<BuddyPanel::BuddyPanelService>().Show(std::move(onComplete));
 }
 
 void SkillHolderService::ShowFirstTimeOffer(const std::vector<const StaticData::SkillData*>& skills) {

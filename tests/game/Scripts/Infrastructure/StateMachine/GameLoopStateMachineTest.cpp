@@ -32,6 +32,7 @@
 #include "Scripts/Infrastructure/StateMachine/States/WinState.h"
 #include "Scripts/Screens/OfflineRewardScreen.h"
 #include "engine/ui/Ui.h"
+#include "support/BuddyOffer.h"
 
 namespace GameLoopTests {
 namespace {
@@ -47,7 +48,11 @@ using Where = std::source_location;
 
 struct GameLoop : GameLoopWorld {
   void SetUp() override { OpenDevelop(); }
-  void StartButton() { rt.scene().FindFirst<TapToStart>(true)->StartGame(); }
+  // The run's buddy offer declined, as in every run here.
+  void StartButton() {
+    rt.scene().FindFirst<TapToStart>(true)->StartGame();
+    testsupport::DeclineBuddyOffer(Container(), [this](int n) { Frames(n); });
+  }
   // Clicked as a player would: the screen must be up and its button bound.
   void TakeRewardOn(const char* screen) {
     ASSERT_TRUE(engine::ui::ClickByPath(std::string(screen) + "/AdButtons/ButtonX1")) << screen;

@@ -134,9 +134,13 @@ TEST(TrophyRoadData, TheShippedRoadUnlocksThePricedHeroesAndLocksSkillsUntilThei
     std::vector<int> chapters(4, 0);
     for (const TrophyEntity& e : road.TrophyEntities) ++chapters.at(static_cast<size_t>((e.Percentage - 1) / 100));
     for (int c = 0; c < 3; ++c) EXPECT_GE(chapters[static_cast<size_t>(c)], 3) << "chapter " << c + 1;
-    EXPECT_EQ(road.GetLockedSkills(0).size(), 3u);
-    EXPECT_EQ(road.GetLockedSkills(150).size(), 1u) << "a skill at exactly the mark is open";
+    EXPECT_EQ(road.GetLockedSkills(0).size(), 5u) << "three skills and two buddies";
+    EXPECT_EQ(road.GetLockedSkills(150).size(), 2u) << "a skill at exactly the mark is open";
     EXPECT_TRUE(road.GetLockedSkills(300).empty());
+    // Two of the four buddies are on the road: the offer has two to take and one to tease.
+    EXPECT_EQ(road.GetLockedBuddies(0).size(), 2u);
+    EXPECT_EQ(road.GetLockedBuddies(80).size(), 1u);
+    EXPECT_TRUE(road.GetLockedBuddies(220).empty());
 }
 
 TEST(TrophyRoadData, BuddiesAreHeldBackUntilTheProgressReachedGetsToTheirMarks) {

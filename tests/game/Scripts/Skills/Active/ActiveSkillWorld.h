@@ -20,8 +20,7 @@ protected:
     // The run's start with the skill as the hero's start skill.
     template <class T>
     T& Take(const char* path) {
-        holder().SetPlayerVariant(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"),
-                                  hero.transform());
+        StartAsRanger();
         holder().AddSkill(&Data(path));
         Skills::Skill* skill = nullptr;
         EXPECT_TRUE(holder().Has(&Data(path), &skill));

@@ -14,8 +14,7 @@ using Infrastructure::StaticData::SkillData;
 class StatPassives : public SkillWorld {
 protected:
     StatPassives() {
-        holder().SetPlayerVariant(rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger"),
-                                  hero.transform());
+        StartAsRanger();
     }
     const SkillData& Passive(const std::string& name) {
         return rt.resources().Load<SkillData>("Skills/Passive/" + name);

@@ -8,6 +8,7 @@
 #include "di/Di.h"
 #include "di/EngineBridge.h"
 #include "game/Tarnwick/AdsWorld.h"
+#include "support/BuddyOffer.h"
 #include "support/RunScreens.h"
 
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
@@ -40,6 +41,7 @@ struct SkillHolderAd : adstest::AdsWorld {
         const auto& ranger = rt.resources().Load<Infrastructure::StaticData::PlayerVariant>("PlayerVariants/Ranger");
         stats.LoadStats(ranger);
         holder().SetPlayerVariant(ranger, hero.transform());
+        testsupport::DeclineBuddyOffer(container, [this](int n) { Frames(n); }, adstest::kDt);
     }
     SkillHolderService& holder() { return container.Resolve<SkillHolderService>(); }
     void Pick() { holder().AddSkill(rt.resources().Load<Infrastructure::StaticData::SkillData>("Skills/Active/ShootGun")); }

@@ -8,6 +8,7 @@
 
 #include "di/Di.h"
 #include "di/EngineBridge.h"
+#include "support/BuddyOffer.h"
 #include "support/RunScreens.h"
 #include "engine/Engine.h"
 
@@ -122,11 +123,17 @@ protected:
         heroObject->transform().SetPosition({3, 0, -2});
         heroObject->transform().SetEulerAngles({0, 90, 0});
         holder().SetPlayerVariant(Variant("PlayerVariants/Ranger"), heroObject->transform());
+        Decline();
         holder().OnSkillUpdate.Subscribe([this] { ++announcements; }).AddTo(subscriptions);
     }
     ~SkillHolder() override { gLog = nullptr; }
 
     SkillHolderService& holder() { return container.Resolve<SkillHolderService>(); }
+    void Decline() {
+        testsupport::DeclineBuddyOffer(container, [this](int n) {
+            for (int i = 0; i < n; ++i) rt.Frame(0.02f);
+        });
+    }
     const SkillData* Data(const char* name) { return &rt.resources().Load<SkillData>(std::string("Test/Skills/") + name); }
     const PlayerVariant& Variant(const char* path) { return rt.resources().Load<PlayerVariant>(path); }
     template <class T>
@@ -256,6 +263,7 @@ TEST_F(SkillHolder, ASkillGoneWithItsHeroIsTakenAnewUnderTheNextHero) {
 
     engine::SceneObject& next = engine::CreateObject("next hero");
     holder().SetPlayerVariant(Variant("PlayerVariants/Ranger"), next.transform());
+    Decline();
     holder().AddSkill(Data("Probe"));
     ASSERT_NE(Owned("Probe"), nullptr);
     EXPECT_EQ(Owned("Probe")->Level.Value(), 1);
@@ -285,6 +293,10 @@ TEST_F(SkillHolder, TheRunStartsStoppedAndResumesAfterTheBuddyOfferOnlyWithStart
         else
             pauseButton.Enable();
         holder().SetPlayerVariant(Variant(c.variant), heroObject->transform());
+        rt.Frame(0.02f);
+        EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.f) << c.variant << ": the buddy offer waits for an answer";
+        EXPECT_FALSE(pauseButton.isShown()) << c.variant;
+        Decline();
         EXPECT_FLOAT_EQ(engine::Time::Scale(), c.timeScale) << c.variant;
         EXPECT_EQ(pauseButton.isShown(), c.pauseButtonShown) << c.variant;
     }

@@ -38,11 +38,7 @@ struct ChestScreen : RunScreensWorld {
 
     void SetUp() override {
         RunScreensWorld::SetUp();
-        engine::SceneObject& manager = engine::CreateObject("AdsManager");
-        manager.AddComponent<Pelmark::MediationComp>().Construct(sim, device, nullptr);
-        auto& ads = manager.AddComponent<Pelmark::AdsManager>();
-        ads.Construct(&connectivity);
-        ads.CustomSettings = adstest::TestSettings();
+        auto& ads = adstest::PlaceManager(sim, device, connectivity);
         ads.OnAdStarted.Subscribe([this](const Pelmark::AdInfo& i) { started.push_back(i.Placement); });
         Frames(5);
         ASSERT_TRUE(Pelmark::AdsManager::Ready());

@@ -26,8 +26,13 @@ struct HealthBar : RunScreensWorld {
 
 TEST_F(HealthBar, ShowsASecondIntoTheRunFullOverTheHeroAndScalesIn) {
     EXPECT_FALSE(Bar().isShown());
-    Seconds(Infrastructure::StateMachine::States::GameState::kPlayerBarDelay + 0.05);
+    // On the game clock, which starts once the buddy offer is answered.
+    const double start = engine::Time::Now();
+    Seconds(Infrastructure::StateMachine::States::GameState::kPlayerBarDelay - 0.05);
+    EXPECT_FALSE(Bar().isShown());
+    for (int frame = 0; frame < 5 && !Bar().isShown(); ++frame) Frames(1);
     ASSERT_TRUE(Bar().isShown());
+    EXPECT_NEAR(engine::Time::Now() - start, Infrastructure::StateMachine::States::GameState::kPlayerBarDelay, 0.03);
     EXPECT_FLOAT_EQ(Bar().fill(), 1.f);
     EXPECT_LT(BarTransform().localScale().x, 0.5f) << "scaling in";
     Seconds(S::PlayerBar::PlayerBarPositioner::ScaleInSeconds + 0.05);

@@ -108,8 +108,8 @@ TEST_F(Road, PlayingOverAChapterOpensEachRewardInOrderAndPaysEachOnce) {
   Visit(100, 0);
   EXPECT_TRUE(Service().isShown());
   EXPECT_FALSE(StartUsable()) << "rewards wait to be played";
-  // The slot at 50 opens no screen.
-  EXPECT_EQ(Play(), (std::vector<std::string>{"money 10", "skill 30", "money 70", "hero 100"}));
+  // The slot at 50 opens no screen; the buddy at 80 shows on the skill screen.
+  EXPECT_EQ(Play(), (std::vector<std::string>{"money 10", "skill 30", "money 70", "skill 80", "hero 100"}));
   EXPECT_EQ(Bank(), 40 + 80);
   EXPECT_EQ(At("Money/Plate/Amount").GetComponent<engine::ui::Label>()->text(), "120") << "the coin count shows it";
   EXPECT_TRUE(Owned("PlayerVariants/Bruiser"));
@@ -130,9 +130,9 @@ TEST_F(Road, PlayingOverAChapterOpensEachRewardInOrderAndPaysEachOnce) {
 TEST_F(Road, AJumpLongerThanTheBarShowsStillOpensEveryRewardPassed) {
   // The bar shows up to 170 past the collected point; 300 lies beyond it.
   Visit(300, 0);
-  EXPECT_EQ(Play(), (std::vector<std::string>{"money 10", "skill 30", "money 70", "hero 100", "money 130",
-                                              "skill 150", "money 170", "hero 200", "money 230", "skill 250",
-                                              "money 290", "hero 300"}));
+  EXPECT_EQ(Play(), (std::vector<std::string>{"money 10", "skill 30", "money 70", "skill 80", "hero 100",
+                                              "money 130", "skill 150", "money 170", "hero 200", "skill 220",
+                                              "money 230", "skill 250", "money 290", "hero 300"}));
   EXPECT_EQ(Bank(), 40 + 80 + 120 + 160 + 200 + 250);
   for (const char* hero : {"PlayerVariants/Bruiser", "PlayerVariants/Scout", "PlayerVariants/Gunner"})
     EXPECT_TRUE(Owned(hero)) << hero;
@@ -196,16 +196,16 @@ TEST_F(Road, SkillsOnTheRoadAreOfferedOnlyOnceCollectedToTheirMark) {
     std::sort(names.begin(), names.end());
     return names;
   };
-  EXPECT_EQ(locked().size(), 3u);
+  EXPECT_EQ(locked().size(), 5u) << "three skills and the buddies at 80 and 220";
   Visit(150, 0);
   for (int i = 0; i < 5000 && Service().isPlaying(); ++i) {
     Frames(1);
     for (const char* path : {"RewardMoneyScrean/TakeX1", "RewardSkillScrean/GetButton", "RewardCharacterScrean/GetButton"})
       engine::ui::ClickByPath(path);
   }
-  EXPECT_EQ(locked().size(), 1u) << "the skills at 30 and at exactly 150 are open";
+  EXPECT_EQ(locked().size(), 2u) << "the skills at 30, 80 and at exactly 150 are open";
   Visit(150, 149.5f);
-  EXPECT_EQ(locked().size(), 2u);
+  EXPECT_EQ(locked().size(), 3u);
 }
 
 // A watched video triples the coins, paid once.
