@@ -223,6 +223,49 @@ TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
     EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[0].at("wallet"));
 }
 
+TEST_F(HeadlessRunner, AKilledSessionKeepsItsLogUpToTheKill) {
+    const fs::path dataDir = sandbox_ / "mine";
+    const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
+    // Settings that cannot be read: the game logs that at start.
+    fs::create_directories(sandbox_ / "config" / "survivor");
+    std::ofstream(sandbox_ / "config" / "survivor" / "sdk.json") << "{not json";
+    // SIGKILL once the first run is reported: no handler runs, nothing is closed.
+    const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
+                                (sandbox_ / "config").string() + "' TMPDIR='" + (sandbox_ / "tmp").string() +
+                                "' '" HEADLESS_BINARY "' --runs 3 --json --step 0.05 --win-after 5 --timeout 120 "
+                                "--no-progress --data-dir '" + dataDir.string() + "' >'" + out.string() + "' 2>'" +
+                                err.string() + "' & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q result '" +
+                                out.string() + "' 2>/dev/null; do sleep 0.1; i=$((i+1)); done; "
+                                "kill -KILL $pid; wait $pid";
+    ASSERT_NE(std::system(command.c_str()), -1);
+    ASSERT_EQ(Lines(Read(out)).size(), 1u) << Read(out) << Read(err);
+    const std::string log = Read(dataDir / "headless.log");
+    EXPECT_NE(log.find("sdk.json"), std::string::npos) << "log: " << log;
+}
+
+TEST_F(HeadlessRunner, ABrokenAssetStopsTheStartNamingTheAssetAndField) {
+    const char* shipped = std::getenv("SURVIVOR_ASSET_DIR");  // set by the test's registration
+    ASSERT_NE(shipped, nullptr);
+    const fs::path assets = sandbox_ / "assets";
+    fs::copy(fs::path(shipped) / "Resources", assets / "Resources", fs::copy_options::recursive);
+    const fs::path boss = assets / "Resources" / "Boss" / "Variants" / "Warlord.json";
+    std::string text = Read(boss);
+    const std::string body = "\"Boss/Prefabs/Warlord\"";
+    ASSERT_NE(text.find(body), std::string::npos);
+    text.replace(text.find(body), body.size(), "\"Boss/Prefabs/Nobody\"");
+    std::ofstream(boss) << text;
+    const fs::path err = sandbox_ / "stderr";
+    const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
+                                (sandbox_ / "config").string() + "' XDG_DATA_HOME='" + (sandbox_ / "data").string() +
+                                "' TMPDIR='" + (sandbox_ / "tmp").string() + "' SURVIVOR_ASSET_DIR='" +
+                                assets.string() + "' '" HEADLESS_BINARY "' --runs 1 --json --no-progress >/dev/null 2>'" +
+                                err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_NE(Read(err).find("Warlord.json: field 'BossPrefab'"), std::string::npos) << Read(err);
+}
+
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
