@@ -247,6 +247,7 @@ TEST_F(HeadlessRunner, ABrokenAssetStopsTheStartNamingTheAssetAndField) {
     const char* shipped = std::getenv("SURVIVOR_ASSET_DIR");  // set by the test's registration
     ASSERT_NE(shipped, nullptr);
     const fs::path assets = sandbox_ / "assets";
+    fs::create_directories(assets);
     fs::copy(fs::path(shipped) / "Resources", assets / "Resources", fs::copy_options::recursive);
     const fs::path boss = assets / "Resources" / "Boss" / "Variants" / "Warlord.json";
     std::string text = Read(boss);
