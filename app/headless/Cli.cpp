@@ -38,6 +38,8 @@ public:
             if (level == engine::LogLevel::Error) ++errors_;
             std::fprintf(file_, "%s: %.*s\n", kLevels[static_cast<int>(level)], static_cast<int>(text.size()),
                          text.data());
+            // Line by line, so a runner killed mid-run leaves its log whole.
+            std::fflush(file_);
         });
     }
     ~LogFile() {

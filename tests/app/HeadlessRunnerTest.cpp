@@ -70,6 +70,20 @@ protected:
 
     static bool Empty(const fs::path& dir) { return fs::is_empty(dir); }
 
+    // Three quick runs into `dataDir`, sent SIG`signal` once the first is reported; the shell's
+    // status, the runner's output in the sandbox's stdout and stderr.
+    int SignalAfterTheFirstRun(const fs::path& dataDir, const char* signal) const {
+        const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
+        const std::string command =
+            "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" + (sandbox_ / "config").string() +
+            "' TMPDIR='" + (sandbox_ / "tmp").string() +
+            "' '" HEADLESS_BINARY "' --runs 3 --json --step 0.05 --win-after 5 --timeout 120 "
+            "--no-progress --data-dir '" + dataDir.string() + "' >'" + out.string() + "' 2>'" + err.string() +
+            "' & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q result '" + out.string() +
+            "' 2>/dev/null; do sleep 0.1; i=$((i+1)); done; kill -" + signal + " $pid; wait $pid";
+        return std::system(command.c_str());
+    }
+
     fs::path sandbox_;
 };
 
@@ -215,14 +229,7 @@ TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
     const fs::path dataDir = sandbox_ / "mine";
     const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
     // SIGTERM in the second run, once the first (a quick win) is reported.
-    const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
-                                (sandbox_ / "config").string() + "' TMPDIR='" + (sandbox_ / "tmp").string() +
-                                "' '" HEADLESS_BINARY "' --runs 3 --json --step 0.05 --win-after 5 --timeout 120 "
-                                "--no-progress --data-dir '" + dataDir.string() + "' >'" + out.string() + "' 2>'" +
-                                err.string() + "' & pid=$!; i=0; while [ $i -lt 1200 ] && ! grep -q result '" +
-                                out.string() + "' 2>/dev/null; do sleep 0.1; i=$((i+1)); done; "
-                                "kill -TERM $pid; wait $pid";
-    const int raw = std::system(command.c_str());
+    const int raw = SignalAfterTheFirstRun(dataDir, "TERM");
     ASSERT_TRUE(WIFEXITED(raw)) << Read(err);
     EXPECT_EQ(WEXITSTATUS(raw), 0) << Read(err);
     const auto objects = Lines(Read(out));
@@ -233,6 +240,43 @@ TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
     ASSERT_FALSE(saved.is_null());
     EXPECT_EQ(saved["GameStats"]["CurrentLevel"], 1);
     EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[0].at("wallet"));
+}
+
+TEST_F(HeadlessRunner, AKilledSessionKeepsItsLogUpToTheKill) {
+    const fs::path dataDir = sandbox_ / "mine";
+    const fs::path out = sandbox_ / "stdout", err = sandbox_ / "stderr";
+    // Settings that cannot be read: the game logs that at start.
+    fs::create_directories(sandbox_ / "config" / "survivor");
+    std::ofstream(sandbox_ / "config" / "survivor" / "sdk.json") << "{not json";
+    // SIGKILL once the first run is reported: no handler runs, nothing is closed.
+    ASSERT_NE(SignalAfterTheFirstRun(dataDir, "KILL"), -1);
+    ASSERT_FALSE(Lines(Read(out)).empty()) << Read(out) << Read(err);
+    const std::string log = Read(dataDir / "headless.log");
+    EXPECT_NE(log.find("sdk.json"), std::string::npos) << "log: " << log;
+}
+
+TEST_F(HeadlessRunner, ABrokenAssetStopsTheStartNamingTheAssetAndField) {
+    const char* shipped = std::getenv("SURVIVOR_ASSET_DIR");  // set by the test's registration
+    ASSERT_NE(shipped, nullptr);
+    const fs::path assets = sandbox_ / "assets";
+    fs::create_directories(assets);
+    fs::copy(fs::path(shipped) / "Resources", assets / "Resources", fs::copy_options::recursive);
+    const fs::path boss = assets / "Resources" / "Boss" / "Variants" / "Warlord.json";
+    std::string text = Read(boss);
+    const std::string body = "\"Boss/Prefabs/Warlord\"";
+    ASSERT_NE(text.find(body), std::string::npos);
+    text.replace(text.find(body), body.size(), "\"Boss/Prefabs/Nobody\"");
+    std::ofstream(boss) << text;
+    const fs::path err = sandbox_ / "stderr";
+    const std::string command = "env HOME='" + (sandbox_ / "home").string() + "' XDG_CONFIG_HOME='" +
+                                (sandbox_ / "config").string() + "' XDG_DATA_HOME='" + (sandbox_ / "data").string() +
+                                "' TMPDIR='" + (sandbox_ / "tmp").string() + "' SURVIVOR_ASSET_DIR='" +
+                                assets.string() + "' '" HEADLESS_BINARY "' --runs 1 --json --no-progress >/dev/null 2>'" +
+                                err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_NE(Read(err).find("Warlord.json: field 'BossPrefab'"), std::string::npos) << Read(err);
 }
 
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {

@@ -1,5 +1,3 @@
-// The installer of the three tuning assets the game scene binds by resource path.
-// A scene component of the game scene; the scene context runs it with the others.
 #include "Scripts/Infrastructure/AssetBinder.h"
 
 #include "engine/Resources.h"
@@ -8,6 +6,7 @@
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/Services/VFXText/VFXTextContainer.h"
 #include "Scripts/Infrastructure/StaticData/Enemy/SpawnProperties.h"
+#include "Scripts/Infrastructure/StaticData/GameData.h"
 
 namespace Infrastructure {
 namespace {
@@ -25,6 +24,7 @@ auto AssetAt(const char* path) {
 ENGINE_REGISTER_COMPONENT(AssetBinder, "AssetBinder");
 
 void AssetBinder::InstallBindings(di::Container& container) {
+  StaticData::LoadGameData(engine::Resources::Shared());
   container.Bind<StaticData::SpawnProperties>().FromFunction(AssetAt<StaticData::SpawnProperties>(AssetPath::SpawnProperties));
   container.Bind<FX::FXContainer>().FromFunction(AssetAt<FX::FXContainer>(AssetPath::FXContainer));
   container.Bind<Services::VFXText::VFXTextContainer>().FromFunction(

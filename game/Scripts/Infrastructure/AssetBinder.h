@@ -1,5 +1,6 @@
 // The installer of the three tuning assets the game scene binds by resource path.
-// A scene component of the game scene; the scene context runs it with the others.
+// A scene component of the game scene; the scene context runs it first, so it also loads every
+// game data asset before any service is made.
 #pragma once
 
 #include "di/Di.h"

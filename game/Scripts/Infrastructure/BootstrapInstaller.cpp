@@ -65,21 +65,6 @@
 #include "Scripts/Screens/OfflineRewardScreen.h"
 
 namespace Infrastructure {
-namespace {
-
-// The scene pass injects the game scene's own components through their injectors; the
-// ones bound here get theirs even when their own source does not register one.
-template <class T>
-bool EnsureInjector() {
-  if constexpr (requires { &T::Construct; }) return di::RegisterInjectable<T>();
-  return false;
-}
-[[maybe_unused]] const bool kSceneComponentInjectors =
-    (EnsureInjector<Services::Lightning::LightningService>(),
-     EnsureInjector<Services::Collectables::CollectablesSpawnerService>(), EnsureInjector< ::Player::PlayerFrontCamera>(),
-     true);
-
-}  // namespace
 
 ENGINE_REGISTER_COMPONENT(BootstrapInstaller, "BootstrapInstaller");
 

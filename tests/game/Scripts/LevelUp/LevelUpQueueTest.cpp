@@ -117,6 +117,25 @@ TEST_F(LevelUpQueue, ASingleLevelIsOnePickThenTheBlastAndTheEndOfTheSeries) {
     EXPECT_EQ(Queue().upgradeState(), UpgradeState::NotStarted);
 }
 
+TEST_F(LevelUpQueue, ANewSeriesWithinTheSwitchOffCancelsTheLastOnesSwitchOff) {
+    constexpr double kSwitchOff = S::SkillChoose::SkillChoosePanelService::SwitchOffSeconds;
+    Gain(200.f);
+    Frames(1);
+    ASSERT_TRUE(engine::ui::ClickByPath(LevelUpCard(1)));
+    PressJoystick();
+    Seconds(1);  // game time: the first series' switch-off is 2 s away
+    ASSERT_TRUE(Panel().isShown());
+    Gain(600.f);
+    Frames(1);
+    ASSERT_TRUE(LevelUpGroup().interactable()) << "the second series is open";
+    ASSERT_TRUE(engine::ui::ClickByPath(LevelUpCard(1)));
+    PressJoystick();
+    Seconds(kSwitchOff - 0.5);
+    EXPECT_TRUE(Panel().isShown()) << "past the first series' switch-off, which no longer fires";
+    Seconds(0.6);
+    EXPECT_FALSE(Panel().isShown()) << "the second series' own switch-off";
+}
+
 TEST_F(LevelUpQueue, ALevelReachedWhileAPickIsOpenWaitsItsTurn) {
     Gain(200.f);
     Frames(1);

@@ -28,9 +28,7 @@ void BossVariant::OnLoaded() {
 
 void BossVariant::CheckSkill(const BossSkill& skill, const std::string& skillPath) const {
     engine::Resources& resources = engine::Resources::Shared();
-    if (!resources.Exists(skill.SkillPrefab))
-        RejectData(skillPath, "SkillPrefab", "names no template (\"" + skill.SkillPrefab + "\")");
-    const engine::Json& root = resources.LoadTemplate(skill.SkillPrefab).root;
+    const engine::Json& root = RequireTemplate(resources.FileOf(skillPath).string(), "SkillPrefab", skill.SkillPrefab).root;
     if (!root.contains("components")) return;
     for (const engine::Json& component : root["components"]) {
         const int minimum = BossSkillRules::MinimumProjectiles(component.value("type", std::string()));

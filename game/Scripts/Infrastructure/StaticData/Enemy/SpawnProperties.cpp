@@ -17,6 +17,8 @@ void SpawnProperties::OnLoaded() {
     if (!(LevelUpTime > 0)) RejectData(_file, "LevelUpTime", "must be above 0 seconds");
     if (!(SecondsToRaiseEnemyAmount > 0)) RejectData(_file, "SecondsToRaiseEnemyAmount", "must be above 0 seconds");
     if (MaxEnemiesAmount < 0) RejectData(_file, "MaxEnemiesAmount", "must not be negative");
+    // Enemy values scale by its powers; 0 spawns enemies without health, which never die.
+    if (!(LevelModificator > 0)) RejectData(_file, "LevelModificator", "must be above 0");
 }
 
 }  // namespace Infrastructure::StaticData

@@ -23,7 +23,8 @@ public:
     float LevelModificator = 1.2f;
 
     void VisitFields(engine::FieldReader& f);
-    // The spawner's endless loops wait these times; a wait of zero or less would spin.
+    // Refuses waits that would spin the spawner's endless loops and a modifier that makes
+    // enemies that cannot die. (The cap against the start amount is checked at game start.)
     void OnLoaded();
 
 private:

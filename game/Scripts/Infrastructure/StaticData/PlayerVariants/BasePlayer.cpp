@@ -4,6 +4,7 @@
 
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/StatListNormalizer.h"
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/StatisticKindCheck.h"
 #include "engine/Resources.h"
 
 namespace Infrastructure::StaticData {
@@ -41,11 +42,16 @@ void BasePlayer::Refresh(const UpgradeTypeComparator& upgradeTypeComparator) {
 }
 
 void BasePlayer::VisitFields(engine::FieldReader& f) {
+    _file = f.file();
     f("UpgradeFloatContainers", UpgradeFloatContainers)("UpgradeIntContainers", UpgradeIntContainers);
 }
 
 void BasePlayer::OnLoaded() {
-    Refresh(engine::Resources::Shared().Load<UpgradeTypeComparator>(AssetData::AssetPath::UpgradeTypeComparator));
+    const auto& registry =
+        engine::Resources::Shared().Load<UpgradeTypeComparator>(AssetData::AssetPath::UpgradeTypeComparator);
+    RejectUnknownKinds(UpgradeFloatContainers, registry, _file, "UpgradeFloatContainers");
+    RejectUnknownKinds(UpgradeIntContainers, registry, _file, "UpgradeIntContainers");
+    Refresh(registry);
 }
 
 }  // namespace Infrastructure::StaticData

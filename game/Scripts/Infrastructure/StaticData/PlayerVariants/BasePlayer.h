@@ -24,10 +24,11 @@ public:
     void Refresh(const UpgradeTypeComparator& upgradeTypeComparator);
 
     void VisitFields(engine::FieldReader& f);
-    void OnLoaded();  // loads the registry by path, then Refresh
+    void OnLoaded();  // loads the registry by path, refuses unknown kinds, then Refresh
 
 private:
     const UpgradeTypeComparator* _upgradeTypeComparator = nullptr;
+    std::string _file;
 };
 
 }  // namespace Infrastructure::StaticData

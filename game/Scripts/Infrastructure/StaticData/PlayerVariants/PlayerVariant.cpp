@@ -8,6 +8,7 @@
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/StaticData/DataError.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/StatListNormalizer.h"
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/StatisticKindCheck.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -105,8 +106,10 @@ void PlayerVariant::OnLoaded() {
     }
     CheckOnUniqueness();
     auto& resources = engine::Resources::Shared();
-    Refresh(resources.Load<UpgradeTypeComparator>(AssetData::AssetPath::UpgradeTypeComparator),
-            resources.Load<BasePlayer>(AssetData::AssetPath::BasePlayerStats));
+    const auto& registry = resources.Load<UpgradeTypeComparator>(AssetData::AssetPath::UpgradeTypeComparator);
+    RejectUnknownKinds(UpgradeFloatContainers, registry, _file, "UpgradeFloatContainers");
+    RejectUnknownKinds(UpgradeIntContainers, registry, _file, "UpgradeIntContainers");
+    Refresh(registry, resources.Load<BasePlayer>(AssetData::AssetPath::BasePlayerStats));
 }
 
 }  // namespace Infrastructure::StaticData

@@ -6,6 +6,7 @@
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/StaticData/DataError.h"
 #include "Scripts/Infrastructure/StaticData/PlayerVariants/StatListNormalizer.h"
+#include "Scripts/Infrastructure/StaticData/PlayerVariants/StatisticKindCheck.h"
 #include "Scripts/Infrastructure/StaticData/SafeMath.h"
 #include "Scripts/Infrastructure/StaticData/Skills/SkillHelper.h"
 #include "engine/Resources.h"
@@ -176,10 +177,15 @@ void SkillData::OnLoaded() {
     using Type = Infrastructure::StaticData::SkillType;
     if (SkillType != Type::Active && SkillType != Type::Passive && SkillType != Type::Buddy)
         RejectData(_file, "SkillType", "must be 0 (Active), 1 (Passive) or 2 (Buddy)");
-    for (size_t i = 0; i < _upgradeTypes.size(); ++i)
-        if (!IsKnown(_upgradeTypes[i]) || !registry.Find(_upgradeTypes[i]))
-            RejectData(_file, "_upgradeTypes[" + std::to_string(i) + "]",
-                       "unknown statistic kind " + KindText(_upgradeTypes[i]));
+    RejectUnknownKinds(_upgradeTypes, registry, _file, "_upgradeTypes");
+    RejectUnknownKinds(BaseFloatUpgrades, registry, _file, "BaseFloatUpgrades");
+    RejectUnknownKinds(BaseIntUpgrades, registry, _file, "BaseIntUpgrades");
+    for (size_t i = 0; i < Upgrades.size(); ++i) {
+        const std::string step = "Upgrades[" + std::to_string(i) + "].";
+        RejectUnknownKinds(Upgrades[i].UpgradeTypes, registry, _file, step + "UpgradeTypes");
+        RejectUnknownKinds(Upgrades[i].UpgradeFloatContainers, registry, _file, step + "UpgradeFloatContainers");
+        RejectUnknownKinds(Upgrades[i].UpgradeIntContainers, registry, _file, step + "UpgradeIntContainers");
+    }
     if (SkillType != Type::Buddy && Upgrades.empty())
         RejectData(_file, "Upgrades", "a skill that can gain levels needs at least one upgrade step");
 

@@ -12,9 +12,11 @@
 #include "game/Scripts/GameLoopWorld.h"
 #include "Korvane/Scripts/Communicator.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
+#include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 #include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
 #include "Scripts/Infrastructure/SdkClients.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
+#include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
 #include "Scripts/Infrastructure/Services/Rank/RankService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
@@ -100,6 +102,8 @@ struct GameLoop : GameLoopWorld {
     EXPECT_TRUE(Spawner().isSpawning());
     EXPECT_TRUE(Enemies().isTracking());
     EXPECT_FALSE(Skills().ActiveSkills().empty()) << "the hero's start skills";
+    engine::SceneObject* hero = Get<F::PlayerFactory>().Player.get();
+    EXPECT_TRUE(hero != nullptr && hero->activeInHierarchy()) << "the hero is switched on";
   }
   // The run's Exit (and nothing of a run is on outside one).
   void ExpectRunSwitchedOff(Where where = Where::current()) {
@@ -160,6 +164,7 @@ TEST_F(GameLoop, WalksChoiceRunWinAndBackToTheChoice) {
 
   Seconds(GameState::kPlayerBarDelay + 0.1);
   EXPECT_TRUE(HealthBar().isShown());
+  EXPECT_GT(Get<S::Progress::ProgressService>().Progress, 0.f) << "the level timer runs";
 
   Press(engine::Key::P);
   ExpectRunLeft();
