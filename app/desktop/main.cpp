@@ -22,6 +22,7 @@
 #include "engine/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "sdk/Sdk.h"
+#include "sdk/SimulatorSettings.h"
 
 namespace {
 
@@ -160,10 +161,12 @@ int main(int argc, char** argv) {
             if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("could not open a browser");
         });
         sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
+        const sdk::SimulatorSettings simulator = sdk::SimulatorSettings::Load(sdk::DefaultSettingsPath("survivor"));
+        simulator.ApplyPlaceholders(settings);
         // Without a mediation key no ad can ever load: the loader has nothing to wait for.
         if (settings.mediation.sdkKey.empty()) settings.ads.readyWaitTimeoutSeconds = 0;
         {
-            sdk::Mediation mediation(runtime);
+            sdk::Mediation mediation(runtime, simulator.simulation);
             sdk::EventAnalytics analytics(options.dataDir / settings.eventAnalytics.file);
             sdk::ConnectivityCheck connectivity(runtime.mainThread(), settings.connectivity);
             GameScenes::Start(runtime, {&mediation, &connectivity, settings,

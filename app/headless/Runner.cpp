@@ -14,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "sdk/Sdk.h"
+#include "sdk/SimulatorSettings.h"
 
 #include "Autopilot.h"
 #include "GameView.h"
@@ -122,18 +123,13 @@ public:
         });
         engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
 
-        sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
-        // The simulator serves ads to any key: with none configured it gets placeholders (not
-        // secrets), so the revive and reward videos play out of the box.
-        if (settings.mediation.sdkKey.empty() && settings.mediation.rewardedUnitId.empty()) {
-            settings.mediation.sdkKey = sdk::Secret("simulated-sdk-key");
-            settings.mediation.rewardedUnitId = "simulated-rewarded";
-            settings.mediation.interstitialUnitId = "simulated-interstitial";
-            settings.mediation.bannerUnitId = "simulated-banner";
-        }
+        const auto settingsPath = options.sdkConfig.empty() ? sdk::DefaultSettingsPath("survivor") : options.sdkConfig;
+        sdk::Settings settings = sdk::Settings::Load(settingsPath);
+        const sdk::SimulatorSettings simulator = sdk::SimulatorSettings::Load(settingsPath);
+        simulator.ApplyPlaceholders(settings);
         // A network probe answers on its own time and would make runs differ: a fixed answer.
         settings.connectivity.mode = sdk::ConnectivityMode::Fixed;
-        sdk::MediationSimulation simulation;
+        sdk::MediationSimulation simulation = simulator.simulation;
         simulation.seed = seed;
         simulation.autoClose = true;  // nobody presses an ad's close button
         mediation_ = std::make_unique<sdk::Mediation>(*runtime_, simulation);

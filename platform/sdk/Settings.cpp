@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
+#include "sdk/SimulatorSettings.h"
 
 namespace sdk {
 namespace {
@@ -92,6 +97,19 @@ public:
         else throw FieldError(Join(name) + " must be \"fixed\" or \"real\"");
     }
 
+    bool Has(const char* name) const { return object_.contains(name); }
+    [[noreturn]] void Fail(const char* name, const std::string& problem) const {
+        throw FieldError(Join(name) + " " + problem);
+    }
+    // Names the first member that is none of `known` (a misspelt one would be ignored otherwise).
+    void RejectUnknown(std::initializer_list<std::string_view> known) const {
+        for (auto it = object_.begin(); it != object_.end(); ++it) {
+            bool listed = false;
+            for (std::string_view k : known) listed = listed || it.key() == k;
+            if (!listed) throw FieldError(Join(it.key().c_str()) + " is not a setting");
+        }
+    }
+
 private:
     const Json* Find(const char* name) const {
         auto it = object_.find(name);
@@ -169,36 +187,105 @@ Settings FromJson(const Json& root) {
     return s;
 }
 
+void ReadFormat(const Reader& r, FormatSimulation& f) {
+    r.Read("fill_rate", f.fillRate);
+    r.Read("load_latency_min_ms", f.loadLatencyMinMs);
+    r.Read("load_latency_max_ms", f.loadLatencyMaxMs);
+    r.Read("load_failure_code", f.loadFailureCode);
+    r.Read("display_failure_rate", f.displayFailureRate);
+    r.Read("display_failure_code", f.displayFailureCode);
+    r.Read("early_close_rate", f.closeEarlyRate);
+    r.RejectUnknown({"fill_rate", "load_latency_min_ms", "load_latency_max_ms", "load_failure_code",
+                     "display_failure_rate", "display_failure_code", "early_close_rate"});
+    for (auto [name, rate] : {std::pair<const char*, double>{"fill_rate", f.fillRate},
+                              std::pair<const char*, double>{"display_failure_rate", f.displayFailureRate},
+                              std::pair<const char*, double>{"early_close_rate", f.closeEarlyRate}})
+        if (!(rate >= 0 && rate <= 1)) r.Fail(name, "must be a chance from 0 to 1");
+    if (!(f.loadLatencyMinMs >= 0 && f.loadLatencyMinMs <= f.loadLatencyMaxMs))
+        r.Fail("load_latency_min_ms", "must be 0 or more and at most load_latency_max_ms");
+}
+
+SimulatorSettings SimulatorFromJson(const Json& root) {
+    if (!root.is_object()) throw FieldError("the top level must be an object");
+    SimulatorSettings s;
+    const Reader top(root, "");
+    s.mediationKeyGiven = top.Section("mediation").Has("sdk_key");
+    const Reader sim = top.Section("simulator");
+    ReadFormat(sim.Section("rewarded"), s.simulation.rewarded);
+    ReadFormat(sim.Section("interstitial"), s.simulation.interstitial);
+    ReadFormat(sim.Section("banner"), s.simulation.banner);
+    sim.RejectUnknown({"rewarded", "interstitial", "banner"});
+    return s;
+}
+
+// The settings text as JSON, or null (with a warning) when it is none: the parser's message
+// quotes the text around the fault, which may hold a key, so it is never passed on.
+Json ParseText(const std::string& text, const std::string& sourceName, const char* outcome) {
+    try {
+        return Json::parse(text);
+    } catch (const std::exception&) {
+        engine::Log::Warning(sourceName + " is not valid JSON; " + outcome);
+        return nullptr;
+    }
+}
+
+// The file's text; empty when there is none (no warning) or it cannot be read (a warning).
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& path, const char* outcome) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Warning("sdk settings " + path.string() + " cannot be read; " + outcome);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+constexpr const char* kSdkOutcome = "the SDKs start without keys";
+constexpr const char* kSimulatorOutcome = "the ad simulator keeps its defaults";
+
 }  // namespace
 
-Settings Settings::Parse(const std::string& text, const std::string& sourceName) {
-    Json root;
+SimulatorSettings SimulatorSettings::Parse(const std::string& text, const std::string& sourceName) {
+    const Json root = ParseText(text, sourceName, kSimulatorOutcome);
+    if (root.is_null()) return {};
     try {
-        root = Json::parse(text);
-    } catch (const std::exception&) {
-        // The parser's message quotes the text around the fault, which may hold a key.
-        engine::Log::Warning(sourceName + " is not valid JSON; the SDKs start without keys");
+        return SimulatorFromJson(root);
+    } catch (const FieldError& error) {
+        engine::Log::Warning(sourceName + ": " + error.what() + "; " + kSimulatorOutcome);
         return {};
     }
+}
+
+SimulatorSettings SimulatorSettings::Load(const std::filesystem::path& path) {
+    const auto text = ReadSettingsFile(path, kSimulatorOutcome);
+    return text ? Parse(*text, "sdk settings " + path.string()) : SimulatorSettings{};
+}
+
+void SimulatorSettings::ApplyPlaceholders(Settings& settings) const {
+    if (mediationKeyGiven) return;
+    settings.mediation.sdkKey = Secret("simulated-sdk-key");
+    settings.mediation.rewardedUnitId = "simulated-rewarded";
+    settings.mediation.interstitialUnitId = "simulated-interstitial";
+    settings.mediation.bannerUnitId = "simulated-banner";
+}
+
+Settings Settings::Parse(const std::string& text, const std::string& sourceName) {
+    const Json root = ParseText(text, sourceName, kSdkOutcome);
+    if (root.is_null()) return {};
     try {
         return FromJson(root);
     } catch (const FieldError& error) {
-        engine::Log::Warning(sourceName + ": " + error.what() + "; the SDKs start without keys");
+        engine::Log::Warning(sourceName + ": " + error.what() + "; " + kSdkOutcome);
         return {};
     }
 }
 
 Settings Settings::Load(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Warning("sdk settings " + path.string() + " cannot be read; the SDKs start without keys");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), "sdk settings " + path.string());
+    const auto text = ReadSettingsFile(path, kSdkOutcome);
+    return text ? Parse(*text, "sdk settings " + path.string()) : Settings{};
 }
 
 std::filesystem::path DefaultSettingsPath(const std::string& appName) {

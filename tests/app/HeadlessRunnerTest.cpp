@@ -223,10 +223,23 @@ TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
     EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[0].at("wallet"));
 }
 
+TEST_F(HeadlessRunner, WithoutASettingsFileTheStartLogsNoErrorAndTheGivenFileIsRead) {
+    const Outcome plain = Run("--seed 2 --step 0.1 --seconds 10 --no-progress");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char* word : {"rror", "null", "cannot", "could not"})
+        EXPECT_EQ(plain.err.find(word), std::string::npos) << word << " in: " << plain.err;
+    const fs::path config = sandbox_ / "faults.json";
+    std::ofstream(config) << R"({"simulator": {"rewarded": {"fill_rate": 2}}})";
+    const Outcome faulty = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --sdk-config '" + config.string() + "'");
+    ASSERT_EQ(faulty.status, 0) << faulty.err;
+    EXPECT_NE(faulty.err.find("faults.json: simulator.rewarded.fill_rate must be a chance"), std::string::npos) << faulty.err;
+}
+
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--runs N"), std::string::npos);
+    EXPECT_NE(help.out.find("--sdk-config FILE"), std::string::npos);
     const Outcome version = Run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("survivor-headless ", 0), 0u) << version.out;
@@ -249,6 +262,8 @@ TEST_F(HeadlessRunner, BadCommandLinesExitWithStatusTwoAndSayWhy) {
         {"--offers maybe", "take or decline"},
         {"--shop all", "buy or skip"},
         {"--timeout -1", "--timeout"},
+        {"--sdk-config /nonexistent/sdk.json", "no such settings file"},
+        {"--sdk-config /dev/null", "no such settings file"},
     };
     for (const Case& c : cases) {
         const Outcome o = Run(c.arguments);
