@@ -81,7 +81,7 @@ TEST(SimulatorSettings, WithoutAFileTheSimulatorFillsEveryLoadWithPlaceholderIds
 
 TEST(SimulatorSettings, AnEmptyKeyInTheFileSwitchesAdsOffAndAGivenKeyIsKept) {
     for (const char* key : {"", "K1"}) {
-        const std::string text = std::string(R"({"mediation": {"sdk_key": ")") + key + ""}}";
+        const std::string text = std::string(R"({"mediation": {"sdk_key": ")") + key + R"("}})";
         sdk::Settings settings = sdk::Settings::Parse(text);
         sdk::SimulatorSettings::Parse(text).ApplyPlaceholders(settings);
         EXPECT_EQ(settings.mediation.sdkKey.Reveal(), key);

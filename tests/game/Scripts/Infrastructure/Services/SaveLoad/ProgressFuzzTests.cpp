@@ -64,7 +64,9 @@ TEST(ProgressFuzzTest, MutatedStoredTextsNeverCrashAndUnreadableOnesAreKeptVerba
             ASSERT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), text) << i;
             // Only a text that is no JSON object at all loses the readable members too.
             const auto json = engine::Json::parse(text, nullptr, false);
-            if (!json.is_object()) ASSERT_EQ(service.Progress().PlayerName, "You") << i;
+            if (!json.is_object()) {
+                ASSERT_EQ(service.Progress().PlayerName, "You") << i;
+            }
         }
         // Whatever was read, what is written next reads back to itself.
         service.SaveProgress();
