@@ -218,18 +218,27 @@ SimulatorSettings SimulatorFromJson(const Json& root) {
     return s;
 }
 
-// The settings text as JSON, or null (with a warning) when it is none: the parser's message
-// quotes the text around the fault, which may hold a key, so it is never passed on.
-Json ParseText(const std::string& text, const std::string& sourceName, const char* outcome) {
+// Reads settings of kind T from the text; text that is not JSON, or a field that cannot be read,
+// gives T's defaults and a warning naming the source (and the field), never the text: the
+// parser's message quotes the text around the fault, which may hold a key.
+template <class T, class FromJson>
+T ParseSettings(const std::string& text, const std::string& sourceName, const char* outcome, FromJson fromJson) {
+    Json root;
     try {
-        return Json::parse(text);
+        root = Json::parse(text);
     } catch (const std::exception&) {
         engine::Log::Warning(sourceName + " is not valid JSON; " + outcome);
-        return nullptr;
+        return {};
+    }
+    try {
+        return fromJson(root);
+    } catch (const FieldError& error) {
+        engine::Log::Warning(sourceName + ": " + error.what() + "; " + outcome);
+        return {};
     }
 }
 
-// The file's text; empty when there is none (no warning) or it cannot be read (a warning).
+// The file's text; none when there is no file (no warning) or it cannot be read (a warning).
 std::optional<std::string> ReadSettingsFile(const std::filesystem::path& path, const char* outcome) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
@@ -249,14 +258,7 @@ constexpr const char* kSimulatorOutcome = "the ad simulator keeps its defaults";
 }  // namespace
 
 SimulatorSettings SimulatorSettings::Parse(const std::string& text, const std::string& sourceName) {
-    const Json root = ParseText(text, sourceName, kSimulatorOutcome);
-    if (root.is_null()) return {};
-    try {
-        return SimulatorFromJson(root);
-    } catch (const FieldError& error) {
-        engine::Log::Warning(sourceName + ": " + error.what() + "; " + kSimulatorOutcome);
-        return {};
-    }
+    return ParseSettings<SimulatorSettings>(text, sourceName, kSimulatorOutcome, SimulatorFromJson);
 }
 
 SimulatorSettings SimulatorSettings::Load(const std::filesystem::path& path) {
@@ -273,14 +275,7 @@ void SimulatorSettings::ApplyPlaceholders(Settings& settings) const {
 }
 
 Settings Settings::Parse(const std::string& text, const std::string& sourceName) {
-    const Json root = ParseText(text, sourceName, kSdkOutcome);
-    if (root.is_null()) return {};
-    try {
-        return FromJson(root);
-    } catch (const FieldError& error) {
-        engine::Log::Warning(sourceName + ": " + error.what() + "; " + kSdkOutcome);
-        return {};
-    }
+    return ParseSettings<Settings>(text, sourceName, kSdkOutcome, FromJson);
 }
 
 Settings Settings::Load(const std::filesystem::path& path) {
