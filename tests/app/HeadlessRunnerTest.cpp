@@ -223,16 +223,26 @@ TEST_F(HeadlessRunner, ATerminatedSessionStopsItsRunAndSavesTheRecord) {
     EXPECT_EQ(saved["GameStats"]["Coins"]["Value"], objects[0].at("wallet"));
 }
 
-TEST_F(HeadlessRunner, WithoutASettingsFileTheStartLogsNoErrorAndTheGivenFileIsRead) {
-    const Outcome plain = Run("--seed 2 --step 0.1 --seconds 10 --no-progress");
+TEST_F(HeadlessRunner, WithoutASettingsFileAdsStartWithoutAComplaintAndTheGivenFileIsRead) {
+    const fs::path plainDir = sandbox_ / "plain", faultyDir = sandbox_ / "faulty";
+    const Outcome plain = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --data-dir '" + plainDir.string() + "'");
     ASSERT_EQ(plain.status, 0) << plain.err;
-    for (const char* word : {"rror", "null", "cannot", "could not"})
-        EXPECT_EQ(plain.err.find(word), std::string::npos) << word << " in: " << plain.err;
+    const std::string log = Read(plainDir / "headless.log");
+    EXPECT_NE(log.find("Mediation SDK initialised"), std::string::npos) << log;
+    for (const char* word : {"sdk settings", "key", "SDK"}) {
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("error", 0) == 0 || line.rfind("warning", 0) == 0) {
+                EXPECT_EQ(line.find(word), std::string::npos) << line;
+            }
+    }
     const fs::path config = sandbox_ / "faults.json";
     std::ofstream(config) << R"({"simulator": {"rewarded": {"fill_rate": 2}}})";
-    const Outcome faulty = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --sdk-config '" + config.string() + "'");
+    const Outcome faulty = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --sdk-config '" + config.string() +
+                               "' --data-dir '" + faultyDir.string() + "'");
     ASSERT_EQ(faulty.status, 0) << faulty.err;
-    EXPECT_NE(faulty.err.find("faults.json: simulator.rewarded.fill_rate must be a chance"), std::string::npos) << faulty.err;
+    EXPECT_NE(Read(faultyDir / "headless.log").find("faults.json: simulator.rewarded.fill_rate must be a chance"),
+              std::string::npos);
 }
 
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
