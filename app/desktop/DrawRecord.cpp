@@ -14,17 +14,24 @@ void DrawRecord::Clear() {
     steps_.clear();
     vertices_.clear();
     texts_.clear();
+    rects_.clear();
+    stamps_.clear();
     buffer_.clear();
+    inStamp_ = false;
 }
 
-void DrawRecord::Extend(size_t count) {
-    if (steps_.empty() || steps_.back().text) steps_.push_back({false, vertices_.size(), 0});
+void DrawRecord::Extend(size_t count, bool translucent) {
+    if (inStamp_) return;  // the stamp's step is made at its end
+    // The software renderer blends a translucent triangle through a scratch picture of its
+    // size; opaque ones it fills directly, so they go in runs of their own.
+    const StepKind kind = translucent ? StepKind::Translucent : StepKind::Opaque;
+    if (steps_.empty() || steps_.back().kind != kind) steps_.push_back({kind, vertices_.size(), 0});
     steps_.back().count += count;
 }
 
 void DrawRecord::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color) {
     if (color.a == 0) return;
-    Extend(3);
+    Extend(3, color.a < 255);
     vertices_.push_back({a, color, {0, 0}});
     vertices_.push_back({b, color, {0, 0}});
     vertices_.push_back({c, color, {0, 0}});
@@ -35,6 +42,12 @@ void DrawRecord::Polygon(const SDL_FPoint* points, size_t count, SDL_Color color
 }
 
 void DrawRecord::Rect(const SDL_FRect& r, SDL_Color color) {
+    if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
+    if (!inStamp_) {
+        steps_.push_back({StepKind::Rect, rects_.size(), 1});
+        rects_.push_back({r, color});
+        return;
+    }
     const SDL_FPoint p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     Polygon(p, 4, color);
 }
@@ -94,10 +107,45 @@ void DrawRecord::Sector(SDL_FPoint c, float radius, float from, float to, SDL_Co
 
 void DrawRecord::Text(std::string_view text, float x, float y, int size, TextFace face, SDL_Color color,
                       SDL_Color outline) {
-    if (text.empty() || color.a == 0 || size <= 0) return;
-    steps_.push_back({true, texts_.size(), 1});
+    if (text.empty() || color.a == 0 || size <= 0 || inStamp_) return;
+    steps_.push_back({StepKind::Text, texts_.size(), 1});
     texts_.push_back({buffer_.size(), text.size(), x, y, size, face, color, outline});
     buffer_.append(text);
+}
+
+void DrawRecord::BeginStamp() {
+    if (inStamp_) return;
+    inStamp_ = true;
+    stampFirst_ = vertices_.size();
+}
+
+void DrawRecord::EndStamp(SDL_Point anchor) {
+    if (!inStamp_) return;
+    inStamp_ = false;
+    const size_t count = vertices_.size() - stampFirst_;
+    if (count == 0) return;
+    // FNV-1a over the vertices about the anchor, in sixteenths of a pixel, and their colours.
+    std::uint64_t key = 14695981039346656037ull;
+    auto mix = [&key](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            key ^= (v >> (8 * i)) & 0xff;
+            key *= 1099511628211ull;
+        }
+    };
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (size_t i = stampFirst_; i < vertices_.size(); ++i) {
+        const SDL_Vertex& v = vertices_[i];
+        const float x = v.position.x - float(anchor.x), y = v.position.y - float(anchor.y);
+        mix(static_cast<std::uint32_t>(std::lround(x * 16)));
+        mix(static_cast<std::uint32_t>(std::lround(y * 16)));
+        mix(std::uint32_t(v.color.r) | std::uint32_t(v.color.g) << 8 | std::uint32_t(v.color.b) << 16 |
+            std::uint32_t(v.color.a) << 24);
+        minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+    }
+    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(maxX)) - left + 1, static_cast<int>(std::ceil(maxY)) - top + 1};
+    steps_.push_back({StepKind::Stamp, stamps_.size(), 1});
+    stamps_.push_back({stampFirst_, count, key, anchor, box});
 }
 
 }  // namespace desktop

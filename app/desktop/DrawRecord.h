@@ -1,9 +1,12 @@
 // One frame's drawing as a list the SDL back end replays and the checks read: filled triangles
-// (batched between texts) and texts placed in pixels. Reused from frame to frame.
+// (batched, opaque runs apart from translucent ones), filled rectangles, texts placed in pixels
+// and stamps: a shape's triangles the back end may keep as one picture and copy wherever the
+// same shape comes again. Reused from frame to frame.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +26,25 @@ struct DrawText {
     SDL_Color outline{0, 0, 0, 0};  // alpha 0: none
 };
 
+enum class StepKind : std::uint8_t { Opaque, Translucent, Rect, Text, Stamp };
+
 struct DrawStep {
-    bool text = false;
-    size_t first = 0, count = 0;  // vertices of triangles, or one text
+    StepKind kind = StepKind::Opaque;
+    size_t first = 0, count = 0;  // vertices of triangles (also a stamp's), or one rect or text
+};
+
+struct DrawRect {
+    SDL_FRect rect{0, 0, 0, 0};
+    SDL_Color color{0, 0, 0, 0};
+};
+
+// A shape recorded between BeginStamp and EndStamp: its vertices, where it sits and what it
+// looks like (equal keys: the same triangles and colours about the same whole-pixel anchor).
+struct DrawStamp {
+    size_t first = 0, count = 0;  // its vertices
+    std::uint64_t key = 0;
+    SDL_Point anchor{0, 0};
+    SDL_Rect box{0, 0, 0, 0};  // whole pixels covering the vertices, relative to the anchor
 };
 
 SDL_Color ToSdl(engine::Color c, float alpha = 1.f);
@@ -46,17 +65,29 @@ public:
     void Text(std::string_view text, float x, float y, int size, TextFace face, SDL_Color color,
               SDL_Color outline = {0, 0, 0, 0});
 
+    // The triangles recorded until EndStamp form one stamp placed at `anchor` (whole pixels).
+    // A painter builds a shape about the anchor from whole or half pixels so that the same
+    // look gives the same stamp wherever it is drawn. No text or stamp inside.
+    void BeginStamp();
+    void EndStamp(SDL_Point anchor);
+
     const std::vector<DrawStep>& steps() const { return steps_; }
     const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
     const std::vector<DrawText>& texts() const { return texts_; }
+    const std::vector<DrawRect>& rects() const { return rects_; }
+    const std::vector<DrawStamp>& stamps() const { return stamps_; }
     std::string_view TextOf(const DrawText& t) const { return std::string_view(buffer_).substr(t.first, t.length); }
 
 private:
-    void Extend(size_t vertices);
+    void Extend(size_t vertices, bool translucent);
 
     std::vector<DrawStep> steps_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<DrawText> texts_;
+    std::vector<DrawRect> rects_;
+    std::vector<DrawStamp> stamps_;
+    size_t stampFirst_ = 0;
+    bool inStamp_ = false;
     std::string buffer_;
     std::vector<SDL_FPoint> scratch_;
 };

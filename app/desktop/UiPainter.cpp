@@ -98,6 +98,14 @@ void UiPainter::PaintImage(DrawRecord& out, const engine::ui::DrawItem& item, co
     if (image.fillMethod() != FillMethod::None) r = ToFRect(image.FilledRect(item.rect));
     const SpriteShape shape = look ? look->Shape() : SpriteShape::Rect;
     const float border = look && look->border.a > 0 ? std::max(1.5f, side * 0.045f) : 0;
+    // Curved shapes are many triangles: on whole pixels each is one stamp, drawn once and
+    // copied on the following frames (two plain rectangles are cheaper drawn).
+    const bool stamped = shape != SpriteShape::Rect;
+    const SDL_Point anchor{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y))};
+    if (stamped) {
+        r = {float(anchor.x), float(anchor.y), std::round(r.w), std::round(r.h)};
+        out.BeginStamp();
+    }
     switch (shape) {
         case SpriteShape::Rect:
             if (border > 0) out.Rect(r, ToSdl(look->border, alpha));
@@ -117,6 +125,7 @@ void UiPainter::PaintImage(DrawRecord& out, const engine::ui::DrawItem& item, co
         }
         case SpriteShape::Figure: Figure(out, r, fill, alpha); break;
     }
+    if (stamped) out.EndStamp(anchor);
     if (look && !look->icon.empty()) {
         const int size = std::max(6, static_cast<int>(side * (shape == SpriteShape::Figure ? 0.3f : 0.58f)));
         const std::string_view glyph = IconGlyph(look->icon);

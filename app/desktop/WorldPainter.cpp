@@ -15,6 +15,8 @@ using engine::Vec3;
 Color Shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 Color Lighten(Color c, float by) { return {glm::mix(Vec3(c), Vec3(1), by), c.a}; }
 
+float Half(float v) { return std::round(v * 2) / 2; }
+
 SDL_FPoint Add(SDL_FPoint a, Vec2 d) { return {a.x + d.x, a.y + d.y}; }
 Vec2 V(SDL_FPoint p) { return {p.x, p.y}; }
 
@@ -111,6 +113,24 @@ void WorldPainter::Footprint(Vec3 centre, float radius, SDL_Color color, DrawRec
     }
 }
 
+void WorldPainter::Shadow(Vec3 centre, float radius, float alpha, DrawRecord& out) {
+    // An ellipse through the ground circle's nearest and farthest points, in half pixels about
+    // a whole pixel: one stamp for every shadow of a size.
+    Vec3 ahead = camera_->transform().forward();
+    ahead.y = 0;
+    ahead = glm::length(ahead) > 1e-3f ? glm::normalize(ahead) : Vec3(0, 0, 1);
+    SDL_FPoint far, near;
+    if (!Project(centre + ahead * radius, far) || !Project(centre - ahead * radius, near)) return;
+    const float rx = Half(PixelRadius(centre, radius)), ry = Half(std::abs(near.y - far.y) / 2);
+    if (rx <= 0 || ry <= 0) return;
+    const SDL_Point anchor{static_cast<int>(std::lround((far.x + near.x) / 2)), static_cast<int>(std::lround((far.y + near.y) / 2))};
+    const Uint8 a = static_cast<Uint8>(std::clamp(std::lround(alpha * 32), 0l, 32l) * 255 / 32);
+    if (a == 0) return;
+    out.BeginStamp();
+    out.Ellipse({float(anchor.x), float(anchor.y)}, rx, ry, {0, 0, 0, a}, 20);
+    out.EndStamp(anchor);
+}
+
 void WorldPainter::Backdrop(DrawRecord& out) {
     // Sky above the horizon; below it the window is cleared to the floor's colour, so the
     // distance past the last tile reads as more ground.
@@ -149,17 +169,24 @@ void WorldPainter::Body(const Item& item, DrawRecord& out) {
     const bool authored = r.outline().a > 0;
     const Color outlineColour = authored ? r.outline() : Color(Vec3(Shade(fill, 0.3f)), 1);
     const float radius = std::max(b.extents.x, b.extents.z);
-    const float px = PixelRadius(b.center, radius);
+    // Sizes in half pixels and points in whole pixels about the body's pixel, so that one look
+    // is one stamp however the body moves.
+    const float px = Half(PixelRadius(b.center, radius));
     if (px <= 0) return;
-    const float line = authored ? std::max(2.5f, px * 0.16f) : std::clamp(px * 0.12f, 1.5f, 4.f);
+    const float line = Half(authored ? std::max(2.5f, px * 0.16f) : std::clamp(px * 0.12f, 1.5f, 4.f));
     SDL_FPoint top, bottom, centre;
     if (!Project(b.center, centre)) return;
+    const SDL_Point anchor{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
+    centre = {float(anchor.x), float(anchor.y)};
+    auto snap = [&](SDL_FPoint p) { return SDL_FPoint{std::round(p.x - centre.x) + centre.x, std::round(p.y - centre.y) + centre.y}; };
     points_.clear();
+    out.BeginStamp();
     switch (r.shape()) {
         case engine::RenderShape::Capsule: {
             if (!Project({b.center.x, b.max().y - radius, b.center.z}, top) ||
                 !Project({b.center.x, b.min().y + radius, b.center.z}, bottom))
-                return;
+                break;
+            top = snap(top), bottom = snap(bottom);
             Vec2 axis = V(top) - V(bottom);
             const float length = glm::length(axis);
             axis = length > 0.5f ? axis / length : Vec2(0, -1);
@@ -185,7 +212,7 @@ void WorldPainter::Body(const Item& item, DrawRecord& out) {
             break;
         }
         case engine::RenderShape::Sphere: {
-            const float ry = std::max(px, PixelRadius(b.center, b.extents.y));
+            const float ry = std::max(px, Half(PixelRadius(b.center, b.extents.y)));
             out.Ellipse(centre, px + line, ry + line, ToSdl(outlineColour), 20);
             out.Ellipse(centre, px, ry, ToSdl(fill), 20);
             out.Ellipse({centre.x - px * 0.3f, centre.y - ry * 0.32f}, px * 0.34f, ry * 0.3f,
@@ -194,7 +221,8 @@ void WorldPainter::Body(const Item& item, DrawRecord& out) {
         }
         case engine::RenderShape::Gem: {
             if (!Project({b.center.x, b.max().y, b.center.z}, top) || !Project({b.center.x, b.min().y, b.center.z}, bottom))
-                return;
+                break;
+            top = snap(top), bottom = snap(bottom);
             const float w = px * 1.1f;
             const float girdle = top.y + (bottom.y - top.y) * 0.35f;
             auto diamond = [&](float grow) {
@@ -214,8 +242,10 @@ void WorldPainter::Body(const Item& item, DrawRecord& out) {
             for (int i = 0; i < 8; ++i)
                 corner[i] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
             SDL_FPoint s[8];
-            for (int i = 0; i < 8; ++i)
-                if (!Project(corner[i], s[i])) return;
+            bool seen = true;
+            for (int i = 0; i < 8 && seen; ++i) seen = Project(corner[i], s[i]);
+            if (!seen) break;
+            for (SDL_FPoint& p : s) p = snap(p);
             points_.assign(s, s + 8);
             Hull(points_);
             Grow(points_, line);
@@ -238,6 +268,7 @@ void WorldPainter::Body(const Item& item, DrawRecord& out) {
             break;
         }
     }
+    out.EndStamp(anchor);
     if (!r.icon().empty()) {
         const std::string_view glyph = IconGlyph(r.icon());
         if (glyph.empty()) return;
@@ -325,8 +356,7 @@ bool WorldPainter::Paint(engine::Runtime& runtime, DrawRecord& out) {
         const float lift = std::max(0.f, item.bounds.min().y);
         if (lift < 4.f) {
             const float radius = std::max(item.bounds.extents.x, item.bounds.extents.z) * (1.05f - lift * 0.12f);
-            Footprint({item.bounds.center.x, 0.01f, item.bounds.center.z}, radius,
-                      ToSdl(Color(0, 0, 0, 0.3f * (1 - lift / 4.f))), out);
+            Shadow({item.bounds.center.x, 0.01f, item.bounds.center.z}, radius, 0.3f * (1 - lift / 4.f), out);
         }
     }
     // The facing marker after its body, which would hide the ground in front of it.

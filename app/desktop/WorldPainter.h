@@ -45,6 +45,7 @@ private:
     void GroundPolygon(const engine::Vec3* corners, size_t count, SDL_Color color, DrawRecord& out);
     void Footprint(engine::Vec3 centre, float radius, SDL_Color color, DrawRecord& out, float rim = 0,
                    SDL_Color rimColor = {0, 0, 0, 0});
+    void Shadow(engine::Vec3 centre, float radius, float alpha, DrawRecord& out);
     void Backdrop(DrawRecord& out);
     void Body(const Item& item, DrawRecord& out);
     void FacingMarker(const Item& item, DrawRecord& out);

@@ -13,16 +13,15 @@
 #include "engine/QuitHandlers.h"
 #include "Fonts.h"
 #include "FrameReport.h"
+#include "GameLaunch.h"
 #include "KeyMap.h"
 #include "MenuKeys.h"
 #include "Painter.h"
 #include "Png.h"
-#include "Scripts/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "sdk/Sdk.h"
-#include "sdk/SimulatorSettings.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ int main(int argc, char** argv) {
     Options options;
     int exitCode = -1;
     if (!ParseOptions(argc, argv, options, exitCode)) return exitCode;
-    if (options.dataDir.empty()) options.dataDir = engine::DefaultDataDirectory("survivor");
+    if (options.dataDir.empty()) options.dataDir = engine::DefaultDataDirectory(launch::kAppName);
     if (!options.seed)
         options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
@@ -149,28 +148,19 @@ int main(int argc, char** argv) {
 
     int result = 0;
     try {
-        std::filesystem::create_directories(options.dataDir);
-        engine::RuntimeOptions runtimeOptions;
-        runtimeOptions.preferences = std::make_unique<engine::FilePreferences>(options.dataDir / "preferences.json");
-        runtimeOptions.seed = options.seed;
-        engine::Runtime runtime(std::move(runtimeOptions));
-        FollowWindowSize(renderer);
-        runtime.app().SetUrlOpener([](const std::string& url) {
-            // Only web pages, and never through a shell.
-            if (url.rfind("https://", 0) != 0) return;
-            if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("could not open a browser");
-        });
-        sdk::Settings settings = sdk::Settings::Load(sdk::DefaultSettingsPath("survivor"));
-        const sdk::SimulatorSettings simulator = sdk::SimulatorSettings::Load(sdk::DefaultSettingsPath("survivor"));
-        simulator.ApplyPlaceholders(settings);
-        // Without a mediation key no ad can ever load: the loader has nothing to wait for.
-        if (settings.mediation.sdkKey.empty()) settings.ads.readyWaitTimeoutSeconds = 0;
+        launch::LaunchOptions launchOptions{.dataDir = options.dataDir, .seed = options.seed};
+        launchOptions.beforeStart = [renderer](engine::Runtime& runtime) {
+            FollowWindowSize(renderer);
+            runtime.app().SetUrlOpener([](const std::string& url) {
+                // Only web pages, and never through a shell.
+                if (url.rfind("https://", 0) != 0) return;
+                if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("could not open a browser");
+            });
+        };
+        launch::GameLaunch game(std::move(launchOptions));
+        engine::Runtime& runtime = game.runtime();
+        sdk::Mediation& mediation = game.mediation();
         {
-            sdk::Mediation mediation(runtime, simulator.simulation);
-            sdk::EventAnalytics analytics(options.dataDir / settings.eventAnalytics.file);
-            sdk::ConnectivityCheck connectivity(runtime.mainThread(), settings.connectivity);
-            GameScenes::Start(runtime, {&mediation, &connectivity, settings,
-                                        sdk::DeviceInfo::Detect().WithOverrides(settings.device), &analytics});
             const auto& looks = runtime.resources().Load<desktop::SpriteLookTable>(desktop::kSpriteLooksPath);
             desktop::Painter painter(renderer, looks);
             painter.ShowFrameRate(options.showFps);
@@ -268,9 +258,7 @@ int main(int argc, char** argv) {
             }
             // Gone from the screen at once; saving and tearing down follow unseen.
             SDL_HideWindow(window);
-            engine::QuitHandlers::Of(runtime).Notify();  // the game saves its progress
-            runtime.preferences().Save();
-            runtime.scene().DestroyAll();  // scene objects use the SDK objects: they go first
+            game.Quit();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "survivor: %s\n", error.what());

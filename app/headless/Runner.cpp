@@ -1,5 +1,5 @@
-// Plays the asked-for runs with the autopilot at a fixed step: keeps the game's session (engine,
-// SDK stand-ins, scenes), follows each run from the hero choice to its result and reports it.
+// Plays the asked-for runs with the autopilot at a fixed step, on a launch of the game that a
+// timeout starts again; follows each run from the hero choice to its result and reports it.
 #include "Runner.h"
 
 #include <sys/resource.h>
@@ -8,20 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <optional>
 
-#include "engine/QuitHandlers.h"
 #include "engine/Camera.h"
+#include "engine/QuitHandlers.h"
 #include "engine/Engine.h"
 #include "sdk/Sdk.h"
-#include "sdk/SimulatorSettings.h"
 
 #include "Autopilot.h"
+#include "GameLaunch.h"
 #include "GameView.h"
-#include "Scripts/GameScenes.h"
-#include "Scripts/Infrastructure/Services/SaveLoad/DataExtensions.h"
-#include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
-#include "Scripts/Infrastructure/Services/SaveLoad/PlayerProgress.h"
 
 namespace headless {
 namespace {
@@ -33,23 +28,6 @@ constexpr int kScreenWidth = 540, kScreenHeight = 960;
 // The shipped level length, for the progress bar only.
 constexpr double kLevelSeconds = 600;
 constexpr double kProgressPeriod = 0.1;  // wall seconds between redraws
-// The calendar the game sees starts here and runs on the frames' time, so the rank pop-up's
-// wall-clock wait and every date written to the save are the same in every session.
-constexpr std::chrono::sys_seconds kCalendarStart{std::chrono::seconds{1735689600}};  // 2025-01-01 UTC
-
-// Seconds from the calendar's start to the last close in the saved record, if there is one.
-std::optional<double> SavedLastClose(engine::Runtime& runtime) {
-    using namespace Infrastructure::Services;
-    try {
-        const auto saved = DataExtensions::ToDeserialized<PlayerProgress>(
-            runtime.preferences().GetString(PersistentProgressService::ProgressKey));
-        if (!saved) return std::nullopt;
-        const TimeSpan since = saved->GameStats.LastGameClose - DateTime::FromUtc(kCalendarStart, 0);
-        return std::chrono::duration<double>(since).count();
-    } catch (const std::exception&) {
-        return std::nullopt;  // the game itself reports an unreadable record
-    }
-}
 
 double WallSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -102,65 +80,24 @@ std::string Summary(const RunRecord& r, int runs) {
     return line;
 }
 
-// The game as one launch of it: the engine with its save in the data folder, the SDK stand-ins
-// the loader scene is given, and the scenes. The scene goes before the SDK objects it uses.
+// The game as one launch of it, with the autopilot that plays it.
 class Runner::Session {
 public:
-    Session(const Options& options, const std::filesystem::path& dataDir, std::uint64_t seed, double calendarOffset)
-        : pilot({options.offers, options.shop, options.winAfter, options.loseAfter, seed}) {
-        engine::RuntimeOptions runtimeOptions;
-        runtimeOptions.preferences = std::make_unique<engine::FilePreferences>(dataDir / "preferences.json");
-        runtimeOptions.seed = seed;
-        runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
-        engine::Runtime* runtime = runtime_.get();
-        if (options.awayMinutes >= 0) {
-            if (const auto lastClose = SavedLastClose(*runtime)) calendarOffset = *lastClose + options.awayMinutes * 60;
-        }
-        engine::WallClock::Set([runtime, calendarOffset] {
-            const auto since = std::chrono::duration<double>(calendarOffset + runtime->time().realTime);
-            return std::chrono::system_clock::time_point(kCalendarStart) +
-                   std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
-        });
-        engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
-
-        const auto settingsPath = options.sdkConfig.empty() ? sdk::DefaultSettingsPath("survivor") : options.sdkConfig;
-        sdk::Settings settings = sdk::Settings::Load(settingsPath);
-        const sdk::SimulatorSettings simulator = sdk::SimulatorSettings::Load(settingsPath);
-        simulator.ApplyPlaceholders(settings);
-        // A network probe answers on its own time and would make runs differ: a fixed answer.
-        settings.connectivity.mode = sdk::ConnectivityMode::Fixed;
-        sdk::MediationSimulation simulation = simulator.simulation;
-        simulation.seed = seed;
-        simulation.autoClose = true;  // nobody presses an ad's close button
-        mediation_ = std::make_unique<sdk::Mediation>(*runtime_, simulation);
-        analytics_ = std::make_unique<sdk::EventAnalytics>(dataDir / settings.eventAnalytics.file);
-        connectivity_ = std::make_unique<sdk::ConnectivityCheck>(runtime_->mainThread(), settings.connectivity);
-        GameScenes::Start(*runtime_, {mediation_.get(), connectivity_.get(), settings,
-                                      sdk::DeviceInfo::Detect().WithOverrides(settings.device), analytics_.get()});
+    Session(const Options& options, const std::filesystem::path& dataDir, std::uint64_t seed, double calendarSeconds)
+        : pilot({options.offers, options.shop, options.winAfter, options.loseAfter, seed}),
+          game({.dataDir = dataDir,
+                .seed = seed,
+                .settingsFile = options.sdkConfig,
+                .simulation = launch::Simulation{calendarSeconds, options.awayMinutes},
+                .beforeStart = [](engine::Runtime&) { engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight); }}) {
     }
 
-    ~Session() {
-        engine::QuitHandlers::Of(*runtime_).Notify();  // the game saves its progress
-        runtime_->preferences().Save();
-        runtime_->scene().DestroyAll();
-        connectivity_.reset();
-        analytics_.reset();  // sends what is still buffered
-        mediation_.reset();
-        engine::WallClock::Reset();  // its source reads the runtime
-        runtime_.reset();
-    }
-
-    engine::Runtime& runtime() { return *runtime_; }
-    bool adShowing() const { return mediation_->overlay().active(); }
+    engine::Runtime& runtime() { return game.runtime(); }
+    bool adShowing() { return game.mediation().overlay().active(); }
 
     GameView view;
     Autopilot pilot;
-
-private:
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<sdk::Mediation> mediation_;
-    std::unique_ptr<sdk::EventAnalytics> analytics_;
-    std::unique_ptr<sdk::ConnectivityCheck> connectivity_;
+    launch::GameLaunch game;
 };
 
 Runner::Runner(const Options& options, std::filesystem::path dataDir, std::FILE* out, std::FILE* err)

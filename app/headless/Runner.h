@@ -1,5 +1,5 @@
-// Plays the asked-for runs with the autopilot at a fixed step: keeps the game's session (engine,
-// SDK stand-ins, scenes), follows each run from the hero choice to its result and reports it.
+// Plays the asked-for runs with the autopilot at a fixed step, on a launch of the game that a
+// timeout starts again; follows each run from the hero choice to its result and reports it.
 #pragma once
 
 #include <cstdint>

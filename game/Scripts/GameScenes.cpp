@@ -13,8 +13,10 @@
 
 #include "Korvane/Scripts/Analytics/EventAnalyticsClient.h"
 #include "Scripts/Infrastructure/SceneContext.h"
+#include "Scripts/Infrastructure/SdkClients.h"
 #include "Tarnwick/Pelmark/AdsManager.h"
 #include "Tarnwick/Pelmark/MediationComp.h"
+#include "Tarnwick/TarnwickAnalytics/AnalyticsManager.h"
 
 namespace GameScenes {
 namespace {
@@ -30,6 +32,9 @@ void PlaceAdsManager(engine::SceneManager& scene, const LoaderServices& services
 
 void BuildLoader(engine::SceneManager& scene, const LoaderServices& services) {
   scene.runtime().resources().Instantiate(kLoaderTemplate);
+  // Placed by the template; its switches and keys come from the settings file.
+  if (TarnwickAnalytics::AnalyticsManager::Exist())
+    TarnwickAnalytics::AnalyticsManager::Instance()->ApplySettings(services.settings);
   // Kept across scene loads by itself; a loader opened again finds it there.
   if (services.mediation != nullptr && !Pelmark::AdsManager::Exist()) PlaceAdsManager(scene, services);
 }
@@ -51,6 +56,9 @@ void Register(engine::SceneManager& scene, LoaderServices services) {
   if (services.analytics != nullptr) {
     Korvane::Scripts::Analytics::EventAnalyticsClient::Use(scene.runtime(), services.analytics);
   }
+  auto& clients = Infrastructure::SdkClients::Of(scene.runtime());
+  clients.mediation = services.mediation;
+  clients.settings = services.settings;
   auto shared = std::make_shared<const LoaderServices>(std::move(services));
   scene.RegisterScene(kLoader, [shared](engine::SceneManager& s) { BuildLoader(s, *shared); });
   scene.RegisterScene(kDevelop, BuildDevelop);

@@ -47,4 +47,30 @@ private:
     Id next_ = 1;
 };
 
+// Subscriptions to signals of an SDK object that may go first: each is undone when the hooks are
+// cleared or destroyed, unless its SDK has already gone.
+class Hooks {
+public:
+    Hooks() = default;
+    ~Hooks() { Clear(); }
+    Hooks(const Hooks&) = delete;
+    Hooks& operator=(const Hooks&) = delete;
+
+    template <class... Args, class Fn>
+    void Add(Signal<Args...>& signal, std::weak_ptr<void> sdkLifetime, Fn fn) {
+        const auto id = signal.Subscribe(std::move(fn));
+        undo_.push_back([&signal, id, sdk = std::move(sdkLifetime)] {
+            if (!sdk.expired()) signal.Unsubscribe(id);
+        });
+    }
+    void Clear() {
+        for (auto& undo : undo_) undo();
+        undo_.clear();
+    }
+    bool empty() const { return undo_.empty(); }
+
+private:
+    std::vector<std::function<void()>> undo_;
+};
+
 }  // namespace sdk

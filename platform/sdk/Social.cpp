@@ -6,6 +6,8 @@ Social::Social(engine::MainThreadQueue& mainThread, SocialSimulation simulation)
     : mainThread_(mainThread), simulation_(simulation) {}
 
 void Social::Init(InitCallback onInit, VisibilityHandler onVisibility) {
+    ++initRequests_;
+    if (onInitRequested) onInitRequested();
     if (onVisibility) visibility_ = std::move(onVisibility);
     mainThread_.Post([this, alive = std::weak_ptr<int>(alive_), onInit = std::move(onInit)] {
         if (alive.expired()) return;

@@ -25,6 +25,9 @@ public:
     void ReportAppActivation() { ++activations_; }
 
     int activations() const { return activations_; }
+    int initRequests() const { return initRequests_; }
+    // Test hook: runs inside every Init, before its completion is queued.
+    std::function<void()> onInitRequested;
     // The network's interface covers (false) or uncovers (true) the game, on a later frame.
     void SimulateVisibility(bool isGameShown);
 
@@ -34,6 +37,7 @@ private:
     VisibilityHandler visibility_;
     bool initialized_ = false;
     int activations_ = 0;
+    int initRequests_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // posted work checks it
 };
 

@@ -45,8 +45,6 @@ case "$scenario" in
     key q                       # debug: a level's worth of experience
     wait_for_screen LevelUp ;;
   pause)
-    # Until the pause menu has a screen of its own there is nothing to shoot.
-    grep -q '"Canvas"' "$SURVIVOR_ASSET_DIR/Resources/UI/PauseScrean.json" || { echo "no pause screen yet"; exit 77; }
     key Return
     wait_for_screen SkillScrean
     sleep 1
@@ -58,6 +56,24 @@ case "$scenario" in
     sleep 1
     key p                       # debug: win the run
     wait_for_screen ResultWinScrean ;;
+  chest)
+    key Return
+    wait_for_screen SkillScrean
+    sleep 1
+    key k                       # debug: a chest where the hero starts
+    wait_for_screen ChestScreanPrefab ;;
+  rank)
+    key Return
+    wait_for_screen SkillScrean
+    sleep 1
+    key o                       # debug: lose the run; the rank pop-up comes first
+    wait_for_screen LeaderboardPopup ;;
+  death)
+    key Return
+    wait_for_screen SkillScrean
+    sleep 1
+    key o
+    wait_for_screen ResultDeathScrean ;;
   *) echo "unknown scenario $scenario" >&2; exit 2 ;;
 esac
 sleep 0.5                       # let fades finish

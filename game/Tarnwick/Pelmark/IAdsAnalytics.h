@@ -9,13 +9,12 @@ public:
     virtual ~IAdsAnalytics() = default;
     virtual bool UsesAutoInit() const = 0;
     virtual void Init() = 0;
-};
 
-// Stands in until the analytics package is placed: starts nothing.
-class NoAdsAnalytics final : public IAdsAnalytics {
-public:
-    bool UsesAutoInit() const override { return true; }
-    void Init() override {}
+    // The analytics placed in a scene, which register themselves; null when none is.
+    static IAdsAnalytics*& Placed() {
+        static IAdsAnalytics* placed = nullptr;
+        return placed;
+    }
 };
 
 }  // namespace Pelmark

@@ -12,16 +12,10 @@ void MediationComp::Construct(sdk::Mediation& mediation, sdk::DeviceInfo device,
 
 template <class Signal, class Fn>
 void MediationComp::Hook(Signal& signal, Fn fn) {
-    const auto id = signal.Subscribe(std::move(fn));
-    unhooks_.push_back([&signal, id, sdk = sdk_->lifetime()] {
-        if (!sdk.expired()) signal.Unsubscribe(id);
-    });
+    hooks_.Add(signal, sdk_->lifetime(), std::move(fn));
 }
 
-void MediationComp::OnDestroy() {
-    for (auto& unhook : unhooks_) unhook();
-    unhooks_.clear();
-}
+void MediationComp::OnDestroy() { hooks_.Clear(); }
 
 void MediationComp::Init(const MediationCustomSettings& settings) {
     Settings = settings;
@@ -76,7 +70,8 @@ void MediationComp::OnMediationInitialized() {
     if (Settings.bUseRewardeds) SetUpRewarded();
     if (Settings.bUseInters) SetUpInterstitial();
     engine::Log::Info("[Tarnwick] Mediation SDK initialised");
-    if (analytics_ && analytics_->UsesAutoInit()) analytics_->Init();
+    IAdsAnalytics* analytics = analytics_ ? analytics_ : IAdsAnalytics::Placed();
+    if (analytics && analytics->UsesAutoInit()) analytics->Init();
     else engine::Log::Error("[Tarnwick] Error in initializing Analytics! It doesn't exist on Scene!");
     bInitialized = true;
 }

@@ -18,7 +18,7 @@ namespace Pelmark {
 
 class MediationComp : public engine::Component {
 public:
-    // `analytics` may be null: the analytics are not placed.
+    // `analytics` may be null: the ones placed in the scene, if any, are started.
     void Construct(sdk::Mediation& mediation, sdk::DeviceInfo device, IAdsAnalytics* analytics);
 
     void Init(const MediationCustomSettings& settings);
@@ -76,7 +76,7 @@ private:
     IAdsAnalytics* analytics_ = nullptr;
     bool rewardedPlaying_ = false, interPlaying_ = false;
     bool finishPending_ = false;  // a rewarded video was asked for and its finish not yet reported
-    std::vector<std::function<void()>> unhooks_;
+    sdk::Hooks hooks_;
 };
 
 }  // namespace Pelmark

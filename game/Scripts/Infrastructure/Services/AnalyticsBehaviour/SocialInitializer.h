@@ -4,16 +4,15 @@
 
 #include "di/Di.h"
 
-#include "Scripts/Infrastructure/StandInTrace.h"
-
 namespace Infrastructure::Services::AnalyticsBehaviour {
 
-// The least the game loop needs so far: it records the calls it receives.
 class SocialInitializer : public di::IInitializable {
  public:
   using Interfaces = di::Interfaces<>;
 
-  void Initialize() override { StandInTrace::Record("SocialInitializer.Initialize"); }
+  void Initialize() override;
+  // Starts the social-network SDK with no completion and no visibility handler.
+  static void InitSocial();
 };
 
 }  // namespace Infrastructure::Services::AnalyticsBehaviour

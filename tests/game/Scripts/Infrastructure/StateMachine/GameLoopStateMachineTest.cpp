@@ -13,6 +13,7 @@
 #include "Korvane/Scripts/Communicator.h"
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 #include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
+#include "Scripts/Infrastructure/SdkClients.h"
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"
 #include "Scripts/Infrastructure/Services/Rank/RankService.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
@@ -24,7 +25,6 @@
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
 #include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyRoadService.h"
-#include "Scripts/Infrastructure/StandInTrace.h"
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
@@ -118,18 +118,18 @@ struct GameSceneStart : GameLoop {
 };
 
 TEST_F(GameSceneStart, InitialisesTheServicesThenEntersTheHeroChoiceThroughAReset) {
-  // The one stand-in left at start-up records its call.
-  auto& trace = rt.Extension<Infrastructure::StandInTrace>();
-  trace.enabled = true;
+  sdk::Social social(rt.mainThread());
+  Infrastructure::SdkClients::Of(rt).Use(&social);
   int poolAtSocialStart = -1;
-  trace.onRecord = [&](std::string_view call) {
-    if (call != "SocialInitializer.Initialize") return;
+  social.onInitRequested = [&] {
     auto& pool = Get<Infrastructure::ObjectPools::EnemyPool>();
     poolAtSocialStart = pool.Prefabs().empty() ? 0 : pool.Count(*pool.Prefabs().front());
   };
   OpenDevelop();
-  EXPECT_EQ(trace.calls, std::vector<std::string>{"SocialInitializer.Initialize"});
+  EXPECT_EQ(social.initRequests(), 1);
   EXPECT_EQ(poolAtSocialStart, 0) << "the social start comes before the pool's";
+  Frames(1);
+  EXPECT_TRUE(social.IsInitialized()) << "the social SDK answers on a later frame";
   auto& pool = Get<Infrastructure::ObjectPools::EnemyPool>();
   ASSERT_FALSE(pool.Prefabs().empty());
   for (const engine::Template* prefab : pool.Prefabs())

@@ -1,0 +1,3 @@
+#include "Scripts/VisibilityCheck/VisibilityTest.h"
+
+ENGINE_REGISTER_COMPONENT(VisibilityTest, "VisibilityTest");
