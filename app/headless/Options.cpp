@@ -42,6 +42,8 @@ void PrintUsage(std::FILE* out) {
         "  --step SECONDS     fixed frame step (default 1/60)\n"
         "  --data-dir DIR     preference store and log (default: a fresh temporary folder,\n"
         "                     removed at exit, so a player's save is never touched)\n"
+        "  --sdk-config FILE  SDK and ad simulator settings to use instead of the user's\n"
+        "                     (~/.config/survivor/sdk.json); see config/sdk.sample.json\n"
         "  --json             one JSON object per run on standard output: run, seed, result\n"
         "                     (win, loss, timeout, stopped), chapter, hero_level, kills, coins\n"
         "                     (from the start of play back to the hero choice), bonus (the\n"
@@ -99,7 +101,7 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         static constexpr std::string_view kWithValue[] = {"--runs",      "--seed",       "--step",   "--data-dir",
                                                           "--offers",    "--shop",       "--timeout", "--win-after",
                                                           "--lose-after", "--frames",    "--seconds", "--away",
-                                                          "--boss-after"};
+                                                          "--boss-after", "--sdk-config"};
         bool known = false;
         for (std::string_view name : kWithValue) known = known || arg == name;
         if (!known) return Fail("unknown option '" + std::string(arg) + "'");
@@ -122,6 +124,10 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& o) {
         } else if (arg == "--data-dir") {
             if (!*value) return Fail(bad);
             o.dataDir = value;
+        } else if (arg == "--sdk-config") {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(value, ec)) return Fail(bad + " (no such settings file)");
+            o.sdkConfig = value;
         } else if (arg == "--offers") {
             const std::string_view v = value;
             if (v != "take" && v != "decline") return Fail(bad + " (take or decline)");

@@ -22,6 +22,7 @@ struct Options {
     int runs = 1;
     double step = 1.0 / 60.0;            // seconds of real time per frame
     std::filesystem::path dataDir;       // empty: a fresh temporary folder, removed afterwards
+    std::filesystem::path sdkConfig;     // empty: the user's SDK settings file
     bool json = false;
     OfferAnswer offers = OfferAnswer::Decline;
     ShopAnswer shop = ShopAnswer::Skip;

@@ -88,6 +88,7 @@ public:
         : pilot({options.offers, options.shop, options.winAfter, options.loseAfter, seed}),
           game({.dataDir = dataDir,
                 .seed = seed,
+                .settingsFile = options.sdkConfig,
                 .simulation = launch::Simulation{calendarSeconds, options.awayMinutes},
                 .beforeStart = [](engine::Runtime&) { engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight); }}) {
     }

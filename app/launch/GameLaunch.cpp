@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "sdk/Sdk.h"
+#include "sdk/SimulatorSettings.h"
 
 #include "Scripts/GameScenes.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/DataExtensions.h"
@@ -49,21 +50,18 @@ void RunCalendar(engine::Runtime& runtime, const Simulation& simulation) {
     });
 }
 
-sdk::Settings LoadSettings(const LaunchOptions& options) {
-    sdk::Settings settings = sdk::Settings::Load(
-        options.settingsFile.empty() ? sdk::DefaultSettingsPath(kAppName) : options.settingsFile);
+// The SDK settings and, from the same file, the ad simulator's behaviour: unless the file names a
+// mediation key, the simulator's placeholders (not secrets), so the videos play out of the box.
+sdk::Settings LoadSettings(const LaunchOptions& options, sdk::MediationSimulation& ads) {
+    const auto path = options.settingsFile.empty() ? sdk::DefaultSettingsPath(kAppName) : options.settingsFile;
+    sdk::Settings settings = sdk::Settings::Load(path);
+    const sdk::SimulatorSettings simulator = sdk::SimulatorSettings::Load(path);
+    simulator.ApplyPlaceholders(settings);
+    ads = simulator.simulation;
     if (!options.simulation) {
         // Without a mediation key no ad can ever load: the loader has nothing to wait for.
         if (settings.mediation.sdkKey.empty()) settings.ads.readyWaitTimeoutSeconds = 0;
         return settings;
-    }
-    // The simulator serves ads to any key: with none configured it gets placeholders (not
-    // secrets), so the revive and reward videos play out of the box.
-    if (settings.mediation.sdkKey.empty() && settings.mediation.rewardedUnitId.empty()) {
-        settings.mediation.sdkKey = sdk::Secret("simulated-sdk-key");
-        settings.mediation.rewardedUnitId = "simulated-rewarded";
-        settings.mediation.interstitialUnitId = "simulated-interstitial";
-        settings.mediation.bannerUnitId = "simulated-banner";
     }
     // A network probe answers on its own time and would make runs differ: a fixed answer.
     settings.connectivity.mode = sdk::ConnectivityMode::Fixed;
@@ -90,8 +88,8 @@ void GameLaunch::Start(const LaunchOptions& options) {
     if (simulated_) RunCalendar(*runtime_, *options.simulation);
     if (options.beforeStart) options.beforeStart(*runtime_);
 
-    const sdk::Settings settings = LoadSettings(options);
     sdk::MediationSimulation ads;
+    const sdk::Settings settings = LoadSettings(options, ads);
     if (simulated_) ads.seed = options.seed;  // the ads' fill follows the run's seed
     mediation_ = std::make_unique<sdk::Mediation>(*runtime_, ads);
     analytics_ = std::make_unique<sdk::EventAnalytics>(options.dataDir / settings.eventAnalytics.file);

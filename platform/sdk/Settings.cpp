@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
+#include "sdk/SimulatorSettings.h"
 
 namespace sdk {
 namespace {
@@ -92,6 +97,19 @@ public:
         else throw FieldError(Join(name) + " must be \"fixed\" or \"real\"");
     }
 
+    bool Has(const char* name) const { return object_.contains(name); }
+    [[noreturn]] void Fail(const char* name, const std::string& problem) const {
+        throw FieldError(Join(name) + " " + problem);
+    }
+    // Names the first member that is none of `known` (a misspelt one would be ignored otherwise).
+    void RejectUnknown(std::initializer_list<std::string_view> known) const {
+        for (auto it = object_.begin(); it != object_.end(); ++it) {
+            bool listed = false;
+            for (std::string_view k : known) listed = listed || it.key() == k;
+            if (!listed) throw FieldError(Join(it.key().c_str()) + " is not a setting");
+        }
+    }
+
 private:
     const Json* Find(const char* name) const {
         auto it = object_.find(name);
@@ -169,36 +187,100 @@ Settings FromJson(const Json& root) {
     return s;
 }
 
-}  // namespace
+void ReadFormat(const Reader& r, FormatSimulation& f) {
+    r.Read("fill_rate", f.fillRate);
+    r.Read("load_latency_min_ms", f.loadLatencyMinMs);
+    r.Read("load_latency_max_ms", f.loadLatencyMaxMs);
+    r.Read("load_failure_code", f.loadFailureCode);
+    r.Read("display_failure_rate", f.displayFailureRate);
+    r.Read("display_failure_code", f.displayFailureCode);
+    r.Read("early_close_rate", f.closeEarlyRate);
+    r.RejectUnknown({"fill_rate", "load_latency_min_ms", "load_latency_max_ms", "load_failure_code",
+                     "display_failure_rate", "display_failure_code", "early_close_rate"});
+    for (auto [name, rate] : {std::pair<const char*, double>{"fill_rate", f.fillRate},
+                              std::pair<const char*, double>{"display_failure_rate", f.displayFailureRate},
+                              std::pair<const char*, double>{"early_close_rate", f.closeEarlyRate}})
+        if (!(rate >= 0 && rate <= 1)) r.Fail(name, "must be a chance from 0 to 1");
+    if (!(f.loadLatencyMinMs >= 0 && f.loadLatencyMinMs <= f.loadLatencyMaxMs))
+        r.Fail("load_latency_min_ms", "must be 0 or more and at most load_latency_max_ms");
+}
 
-Settings Settings::Parse(const std::string& text, const std::string& sourceName) {
+SimulatorSettings SimulatorFromJson(const Json& root) {
+    if (!root.is_object()) throw FieldError("the top level must be an object");
+    SimulatorSettings s;
+    const Reader top(root, "");
+    s.mediationKeyGiven = top.Section("mediation").Has("sdk_key");
+    const Reader sim = top.Section("simulator");
+    ReadFormat(sim.Section("rewarded"), s.simulation.rewarded);
+    ReadFormat(sim.Section("interstitial"), s.simulation.interstitial);
+    ReadFormat(sim.Section("banner"), s.simulation.banner);
+    sim.RejectUnknown({"rewarded", "interstitial", "banner"});
+    return s;
+}
+
+// Reads settings of kind T from the text; text that is not JSON, or a field that cannot be read,
+// gives T's defaults and a warning naming the source (and the field), never the text: the
+// parser's message quotes the text around the fault, which may hold a key.
+template <class T, class FromJson>
+T ParseSettings(const std::string& text, const std::string& sourceName, const char* outcome, FromJson fromJson) {
     Json root;
     try {
         root = Json::parse(text);
     } catch (const std::exception&) {
-        // The parser's message quotes the text around the fault, which may hold a key.
-        engine::Log::Warning(sourceName + " is not valid JSON; the SDKs start without keys");
+        engine::Log::Warning(sourceName + " is not valid JSON; " + outcome);
         return {};
     }
     try {
-        return FromJson(root);
+        return fromJson(root);
     } catch (const FieldError& error) {
-        engine::Log::Warning(sourceName + ": " + error.what() + "; the SDKs start without keys");
+        engine::Log::Warning(sourceName + ": " + error.what() + "; " + outcome);
         return {};
     }
 }
 
-Settings Settings::Load(const std::filesystem::path& path) {
+// The file's text; none when there is no file (no warning) or it cannot be read (a warning).
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& path, const char* outcome) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::Log::Warning("sdk settings " + path.string() + " cannot be read; the SDKs start without keys");
-        return {};
+        engine::Log::Warning("sdk settings " + path.string() + " cannot be read; " + outcome);
+        return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), "sdk settings " + path.string());
+    return text.str();
+}
+
+constexpr const char* kSdkOutcome = "the SDKs start without keys";
+constexpr const char* kSimulatorOutcome = "the ad simulator keeps its defaults";
+
+}  // namespace
+
+SimulatorSettings SimulatorSettings::Parse(const std::string& text, const std::string& sourceName) {
+    return ParseSettings<SimulatorSettings>(text, sourceName, kSimulatorOutcome, SimulatorFromJson);
+}
+
+SimulatorSettings SimulatorSettings::Load(const std::filesystem::path& path) {
+    const auto text = ReadSettingsFile(path, kSimulatorOutcome);
+    return text ? Parse(*text, "sdk settings " + path.string()) : SimulatorSettings{};
+}
+
+void SimulatorSettings::ApplyPlaceholders(Settings& settings) const {
+    if (mediationKeyGiven) return;
+    settings.mediation.sdkKey = Secret("simulated-sdk-key");
+    settings.mediation.rewardedUnitId = "simulated-rewarded";
+    settings.mediation.interstitialUnitId = "simulated-interstitial";
+    settings.mediation.bannerUnitId = "simulated-banner";
+}
+
+Settings Settings::Parse(const std::string& text, const std::string& sourceName) {
+    return ParseSettings<Settings>(text, sourceName, kSdkOutcome, FromJson);
+}
+
+Settings Settings::Load(const std::filesystem::path& path) {
+    const auto text = ReadSettingsFile(path, kSdkOutcome);
+    return text ? Parse(*text, "sdk settings " + path.string()) : Settings{};
 }
 
 std::filesystem::path DefaultSettingsPath(const std::string& appName) {

@@ -279,10 +279,35 @@ TEST_F(HeadlessRunner, ABrokenAssetStopsTheStartNamingTheAssetAndField) {
     EXPECT_NE(Read(err).find("Warlord.json: field 'BossPrefab'"), std::string::npos) << Read(err);
 }
 
+TEST_F(HeadlessRunner, WithoutASettingsFileAdsStartWithoutAComplaintAndTheGivenFileIsRead) {
+    const fs::path plainDir = sandbox_ / "plain", faultyDir = sandbox_ / "faulty";
+    const Outcome plain = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --data-dir '" + plainDir.string() + "'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string log = Read(plainDir / "headless.log");
+    EXPECT_NE(log.find("Mediation SDK initialised"), std::string::npos) << log;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("error", 0) == 0) {
+            EXPECT_EQ(line.find("ediation"), std::string::npos) << line;
+        }
+        if (line.rfind("warning", 0) == 0 || line.rfind("error", 0) == 0) {
+            EXPECT_EQ(line.find("sdk settings"), std::string::npos) << line;
+        }
+    }
+    const fs::path config = sandbox_ / "faults.json";
+    std::ofstream(config) << R"({"simulator": {"rewarded": {"fill_rate": 2}}})";
+    const Outcome faulty = Run("--seed 2 --step 0.1 --seconds 10 --no-progress --sdk-config '" + config.string() +
+                               "' --data-dir '" + faultyDir.string() + "'");
+    ASSERT_EQ(faulty.status, 0) << faulty.err;
+    EXPECT_NE(Read(faultyDir / "headless.log").find("faults.json: simulator.rewarded.fill_rate must be a chance"),
+              std::string::npos);
+}
+
 TEST_F(HeadlessRunner, HelpAndVersionExitCleanly) {
     const Outcome help = Run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--runs N"), std::string::npos);
+    EXPECT_NE(help.out.find("--sdk-config FILE"), std::string::npos);
     const Outcome version = Run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("survivor-headless ", 0), 0u) << version.out;
@@ -305,6 +330,8 @@ TEST_F(HeadlessRunner, BadCommandLinesExitWithStatusTwoAndSayWhy) {
         {"--offers maybe", "take or decline"},
         {"--shop all", "buy or skip"},
         {"--timeout -1", "--timeout"},
+        {"--sdk-config /nonexistent/sdk.json", "no such settings file"},
+        {"--sdk-config /dev/null", "no such settings file"},
     };
     for (const Case& c : cases) {
         const Outcome o = Run(c.arguments);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -67,6 +69,62 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     prefs.SetInt("a", 1);
     prefs.Save();
     EXPECT_EQ(engine::FilePreferences(file).GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, WhatMustNotBeReadIsKeptAsideUnreadWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {"an oversized file",
+         [&] {
+             std::ofstream out(file, std::ios::binary);
+             const std::string block(1 << 20, ' ');
+             for (int n = 0; n < 9; ++n) out << block;  // over the 8 MB a store may take
+         },
+         "larger than 8 MB"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make();
+        engine::LogCapture log;
+        engine::FilePreferences prefs(file);
+        EXPECT_TRUE(log.Contains(c.problem)) << c.name;
+        EXPECT_TRUE(log.Contains("kept aside")) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.json.corrupt"))) << c.name;
+        prefs.SetInt("a", 1);
+        prefs.Save();
+        EXPECT_EQ(engine::FilePreferences(file).GetInt("a"), 1) << c.name;
+    }
+}
+
+TEST_F(PreferencesTest, TwoUnreadableFilesKeepTwoCopies) {
+    std::filesystem::create_directories(dir);
+    for (const char* text : {"{ first", "{ second"}) {
+        std::ofstream(file) << text;
+        engine::FilePreferences prefs(file);
+    }
+    EXPECT_EQ(Read(dir / "prefs.json.corrupt"), "{ second");
+    EXPECT_EQ(Read(dir / "prefs.json.corrupt.1"), "{ first");
+}
+
+TEST_F(PreferencesTest, AnEntryOfAKindTheStoreCannotHoldIsNamedAndTheFileCopiedAside) {
+    std::filesystem::create_directories(dir);
+    const std::string text = R"({"Progress":{"GameStats":1},"flag":true,"money":7})";
+    std::ofstream(file) << text;
+    engine::LogCapture log;
+    engine::FilePreferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("money"), 7);
+    EXPECT_FALSE(prefs.HasKey("Progress"));
+    EXPECT_TRUE(log.Contains("\"Progress\" (an object)"));
+    EXPECT_TRUE(log.Contains("\"flag\" (true or false)"));
+    EXPECT_EQ(Read(dir / "prefs.json.corrupt"), text);
 }
 
 TEST_F(PreferencesTest, TheFrameLoopSavesChangedPreferences) {

@@ -22,10 +22,11 @@ public:
         return json.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
     }
 
-    // None for an empty text or a JSON null; DataFormatError for text that is not JSON or does
-    // not have the record's shape.
+    // None for an empty text or a JSON null; DataFormatError for text that is not JSON or not
+    // an object. Members that cannot be read keep their new-player values and are listed in
+    // `report` when one is given.
     template <class T>
-    static std::unique_ptr<T> ToDeserialized(const std::string& text) {
+    static std::unique_ptr<T> ToDeserialized(const std::string& text, ReadReport* report = nullptr) {
         if (text.empty()) return nullptr;
         engine::Json json;
         try {
@@ -35,7 +36,8 @@ public:
         }
         if (json.is_null()) return nullptr;
         auto value = std::make_unique<T>();
-        ReadJson(json, *value);
+        ReadReport read = ReadJson(json, *value);
+        if (report) *report = std::move(read);
         return value;
     }
 

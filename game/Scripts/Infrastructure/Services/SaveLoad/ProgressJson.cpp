@@ -1,7 +1,9 @@
 #include "Scripts/Infrastructure/Services/SaveLoad/ProgressJson.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 
@@ -12,200 +14,202 @@ namespace {
 
 using engine::Json;
 
-[[noreturn]] void Bad(const std::string& path, const char* expected) {
-    throw DataFormatError("\"" + path + "\": expected " + expected);
+// The values an integer member may take once loaded.
+struct Range {
+    int min = INT_MIN, max = INT_MAX;
+};
+constexpr Range NotNegative{0, INT_MAX};
+
+template <class Self, class Record>
+concept RecordOf = std::same_as<std::remove_const_t<Self>, Record>;
+
+// Every stored record lists its members once, in stored order; the same list writes and reads.
+// A range on an integer member is applied when reading.
+
+void Members(RecordOf<RankInfo> auto& r, auto& visit) {
+    visit("LastRankChange", r.LastRankChange);
+    visit("CurrentRank", r.CurrentRank, Range{1, 100'000'000});
 }
 
-// The member `name` of an object, or null when it is absent or null (both keep the default).
-const Json* Member(const Json& object, const char* name) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+void Members(RecordOf<PurchasedVariants> auto& r, auto& visit) {
+    visit("PurchasedVariant", r.PurchasedVariant);
+    visit("PlayedVariant", r.PlayedVariant);
+    visit("LastPlayedId", r.LastPlayedId);
 }
 
-std::string Join(const std::string& path, const char* name) { return path.empty() ? name : path + "." + name; }
-
-void Read(const Json& j, const std::string& path, int& value) {
-    if (j.is_number_unsigned()) {
-        const std::uint64_t v = j.get<std::uint64_t>();
-        value = v > static_cast<std::uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(v);
-    } else if (j.is_number_integer()) {
-        value = StaticData::ClampToInt(j.get<std::int64_t>());
-    } else if (j.is_number_float()) {
-        value = StaticData::TruncateToInt(j.get<double>());
-    } else {
-        Bad(path, "a number");
-    }
+void Members(RecordOf<PurchasedPlayerStats> auto& r, auto& visit) {
+    constexpr Range levels{0, 10'000};  // a level times its price or percentage stays an int
+    visit("BonusAttackLevel", r.BonusAttackLevel, levels);
+    visit("BonusHealthLevel", r.BonusHealthLevel, levels);
+    visit("OfflineBonusLevel", r.OfflineBonusLevel, levels);
 }
 
-void Read(const Json& j, const std::string& path, float& value) {
-    if (!j.is_number()) Bad(path, "a number");
-    const double v = j.get<double>();
-    value = static_cast<float>(v > FLT_MAX ? FLT_MAX : v < -FLT_MAX ? -FLT_MAX : v);
+void Members(RecordOf<GameStats> auto& r, auto& visit) {
+    visit("PlayedLevelsCount", r.PlayedLevelsCount, NotNegative);
+    visit("CurrentLevel", r.CurrentLevel, Range{0, MaxStoredLevel});
+    visit("AttemptCount", r.AttemptCount, NotNegative);
+    visit("LastGameClose", r.LastGameClose);
+    visit("Coins", r.Coins, NotNegative);
+    visit("LevelCoins", r.LevelCoins, NotNegative);
 }
 
-void Read(const Json& j, const std::string& path, bool& value) {
-    if (!j.is_boolean()) Bad(path, "true or false");
-    value = j.get<bool>();
+void Members(RecordOf<GameAds> auto& r, auto& visit) { visit("SkippedAds", r.SkippedAds, Range{0, 1'000'000}); }
+
+void Members(RecordOf<TrophyRoadProgress> auto& r, auto& visit) {
+    visit("Progress", r.Progress);
+    visit("CollectedProgress", r.CollectedProgress);
 }
 
-void Read(const Json& j, const std::string& path, std::string& value) {
-    if (!j.is_string()) Bad(path, "a text");
-    value = j.get<std::string>();
-}
-
-void Read(const Json& j, const std::string& path, DateTime& value) {
-    if (!j.is_string()) Bad(path, "an ISO 8601 date and time");
-    auto parsed = DateTime::Parse(j.get_ref<const std::string&>());
-    if (!parsed) Bad(path, "an ISO 8601 date and time");
-    value = *parsed;
-}
-
-void Read(const Json& j, const std::string& path, rx::ReactiveProperty<int>& value) {
-    if (!j.is_object()) Bad(path, "an object with \"Value\"");
-    int v = value.Value();
-    if (const Json* m = Member(j, "Value")) Read(*m, Join(path, "Value"), v);
-    value.SetValue(v);
-}
-
-void Read(const Json& j, const std::string& path, std::map<std::string, bool>& value) {
-    if (!j.is_object()) Bad(path, "an object of true or false");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_null()) continue;
-        bool flag = false;
-        Read(*it, path + "." + it.key(), flag);
-        value[it.key()] = flag;
-    }
+void Members(RecordOf<PlayerProgress> auto& r, auto& visit) {
+    visit("PlayerName", r.PlayerName);
+    visit("RankInfo", r.RankInfo);
+    visit("LastPopUpShowTime", r.LastPopUpShowTime);
+    visit("AcceptedGDPR", r.AcceptedGDPR);
+    visit("PurchasedVariants", r.PurchasedVariants);
+    visit("PurchasedPlayerStats", r.PurchasedPlayerStats);
+    visit("GameStats", r.GameStats);
+    visit("GameAds", r.GameAds);
+    visit("TrophyRoadProgress", r.TrophyRoadProgress);
 }
 
 template <class T>
-void Field(const Json& object, const std::string& path, const char* name, T& value) {
-    const Json* m = Member(object, name);
-    if (!m) return;
-    if constexpr (std::is_same_v<T, RankInfo> || std::is_same_v<T, PurchasedVariants> ||
-                  std::is_same_v<T, PurchasedPlayerStats> || std::is_same_v<T, GameStats> ||
-                  std::is_same_v<T, GameAds> || std::is_same_v<T, TrophyRoadProgress>) {
-        if (!m->is_object()) Bad(Join(path, name), "an object");
-        ReadJson(*m, value);
-    } else {
-        Read(*m, Join(path, name), value);
+concept StoredRecord = requires(T& record, void (*visit)(const char*, int&)) { Members(record, visit); };
+
+// ---- writing
+
+class Writer {
+public:
+    explicit Writer(Json& out) : out_(out) { out_ = Json::object(); }
+
+    template <class T>
+    void operator()(const char* name, const T& value, Range = {}) {
+        Write(out_[name], value);
     }
-}
 
-Json Reactive(const rx::ReactiveProperty<int>& value) {
-    Json j = Json::object();
-    j["Value"] = value.Value();
-    j["HasValue"] = true;  // written for readers that expect it; ignored when reading
-    return j;
-}
+private:
+    template <class T>
+    static void Write(Json& j, const T& value) {
+        if constexpr (std::is_same_v<T, DateTime>) {
+            j = value.ToIso8601();
+        } else if constexpr (std::is_same_v<T, rx::ReactiveProperty<int>>) {
+            j = Json::object();
+            j["Value"] = value.Value();
+            j["HasValue"] = true;  // written for readers that expect it; ignored when reading
+        } else if constexpr (std::is_same_v<T, std::map<std::string, bool>>) {
+            j = Json::object();
+            for (auto& [id, flag] : value) j[id] = flag;
+        } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string>) {
+            Writer nested(j);
+            Members(value, nested);
+        } else {
+            j = value;
+        }
+    }
 
-Json Flags(const std::map<std::string, bool>& value) {
-    Json j = Json::object();
-    for (auto& [id, flag] : value) j[id] = flag;
-    return j;
-}
+    Json& out_;
+};
+
+// ---- reading
+
+struct Unreadable {
+    const char* expected;
+};
+
+class Reader {
+public:
+    Reader(const Json& in, std::string path, ReadReport& report) : in_(in), path_(std::move(path)), report_(report) {}
+
+    // A member that cannot be read leaves `value` as it was: the new-player value.
+    template <class T>
+    void operator()(const char* name, T& value, Range range = {}) {
+        auto it = in_.find(name);
+        if (it == in_.end() || it->is_null()) return;
+        const std::string path = path_.empty() ? name : path_ + "." + name;
+        try {
+            Read(*it, path, value, range);
+        } catch (const Unreadable& e) {
+            report_.unreadable.push_back(path + ": expected " + e.expected);
+        }
+    }
+
+private:
+    void Read(const Json& j, const std::string& path, int& value, Range range) {
+        long long v;
+        if (j.is_number_unsigned()) v = static_cast<long long>(std::min<std::uint64_t>(j.get<std::uint64_t>(), LLONG_MAX));
+        else if (j.is_number_integer()) v = j.get<std::int64_t>();
+        else if (j.is_number_float()) v = StaticData::TruncateToInt(j.get<double>());
+        else throw Unreadable{"a number"};
+        const int in = StaticData::ClampToInt(v);
+        value = std::clamp(in, range.min, range.max);
+        if (value != v) report_.clamped.push_back(path);
+    }
+
+    void Read(const Json& j, const std::string&, float& value, Range) {
+        if (!j.is_number()) throw Unreadable{"a number"};
+        const double v = j.get<double>();
+        value = static_cast<float>(std::clamp(v, static_cast<double>(-FLT_MAX), static_cast<double>(FLT_MAX)));
+    }
+
+    void Read(const Json& j, const std::string&, bool& value, Range) {
+        if (!j.is_boolean()) throw Unreadable{"true or false"};
+        value = j.get<bool>();
+    }
+
+    void Read(const Json& j, const std::string&, std::string& value, Range) {
+        if (!j.is_string()) throw Unreadable{"a text"};
+        value = j.get<std::string>();
+    }
+
+    void Read(const Json& j, const std::string&, DateTime& value, Range) {
+        auto parsed = j.is_string() ? DateTime::Parse(j.get_ref<const std::string&>()) : std::nullopt;
+        if (!parsed) throw Unreadable{"an ISO 8601 date and time"};
+        value = *parsed;
+    }
+
+    void Read(const Json& j, const std::string& path, rx::ReactiveProperty<int>& value, Range range) {
+        if (!j.is_object()) throw Unreadable{"an object with \"Value\""};
+        int v = value.Value();
+        Reader inner(j, path, report_);
+        inner("Value", v, range);
+        value.SetValue(v);
+    }
+
+    // An entry that cannot be read is left out; the others are kept.
+    void Read(const Json& j, const std::string& path, std::map<std::string, bool>& value, Range) {
+        if (!j.is_object()) throw Unreadable{"an object of true or false"};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it->is_null()) continue;
+            if (it->is_boolean()) value[it.key()] = it->get<bool>();
+            else report_.unreadable.push_back(path + "." + it.key() + ": expected true or false");
+        }
+    }
+
+    template <StoredRecord T>
+    void Read(const Json& j, const std::string& path, T& value, Range) {
+        if (!j.is_object()) throw Unreadable{"an object"};
+        Reader inner(j, path, report_);
+        Members(value, inner);
+    }
+
+    const Json& in_;
+    std::string path_;
+    ReadReport& report_;
+};
 
 }  // namespace
 
-void WriteJson(Json& out, const RankInfo& value) {
-    out = Json::object();
-    out["LastRankChange"] = value.LastRankChange.ToIso8601();
-    out["CurrentRank"] = value.CurrentRank;
-}
-
-void ReadJson(const Json& in, RankInfo& value) {
-    Field(in, "RankInfo", "LastRankChange", value.LastRankChange);
-    Field(in, "RankInfo", "CurrentRank", value.CurrentRank);
-}
-
-void WriteJson(Json& out, const PurchasedVariants& value) {
-    out = Json::object();
-    out["PurchasedVariant"] = Flags(value.PurchasedVariant);
-    out["PlayedVariant"] = Flags(value.PlayedVariant);
-    out["LastPlayedId"] = value.LastPlayedId;
-}
-
-void ReadJson(const Json& in, PurchasedVariants& value) {
-    Field(in, "PurchasedVariants", "PurchasedVariant", value.PurchasedVariant);
-    Field(in, "PurchasedVariants", "PlayedVariant", value.PlayedVariant);
-    Field(in, "PurchasedVariants", "LastPlayedId", value.LastPlayedId);
-}
-
-void WriteJson(Json& out, const PurchasedPlayerStats& value) {
-    out = Json::object();
-    out["BonusAttackLevel"] = Reactive(value.BonusAttackLevel);
-    out["BonusHealthLevel"] = Reactive(value.BonusHealthLevel);
-    out["OfflineBonusLevel"] = Reactive(value.OfflineBonusLevel);
-}
-
-void ReadJson(const Json& in, PurchasedPlayerStats& value) {
-    Field(in, "PurchasedPlayerStats", "BonusAttackLevel", value.BonusAttackLevel);
-    Field(in, "PurchasedPlayerStats", "BonusHealthLevel", value.BonusHealthLevel);
-    Field(in, "PurchasedPlayerStats", "OfflineBonusLevel", value.OfflineBonusLevel);
-}
-
-void WriteJson(Json& out, const GameStats& value) {
-    out = Json::object();
-    out["PlayedLevelsCount"] = value.PlayedLevelsCount;
-    out["CurrentLevel"] = value.CurrentLevel;
-    out["AttemptCount"] = value.AttemptCount;
-    out["LastGameClose"] = value.LastGameClose.ToIso8601();
-    out["Coins"] = Reactive(value.Coins);
-    out["LevelCoins"] = Reactive(value.LevelCoins);
-}
-
-void ReadJson(const Json& in, GameStats& value) {
-    Field(in, "GameStats", "PlayedLevelsCount", value.PlayedLevelsCount);
-    Field(in, "GameStats", "CurrentLevel", value.CurrentLevel);
-    Field(in, "GameStats", "AttemptCount", value.AttemptCount);
-    Field(in, "GameStats", "LastGameClose", value.LastGameClose);
-    Field(in, "GameStats", "Coins", value.Coins);
-    Field(in, "GameStats", "LevelCoins", value.LevelCoins);
-}
-
-void WriteJson(Json& out, const GameAds& value) {
-    out = Json::object();
-    out["SkippedAds"] = value.SkippedAds;
-}
-
-void ReadJson(const Json& in, GameAds& value) { Field(in, "GameAds", "SkippedAds", value.SkippedAds); }
-
-void WriteJson(Json& out, const TrophyRoadProgress& value) {
-    out = Json::object();
-    out["Progress"] = value.Progress;
-    out["CollectedProgress"] = value.CollectedProgress;
-}
-
-void ReadJson(const Json& in, TrophyRoadProgress& value) {
-    Field(in, "TrophyRoadProgress", "Progress", value.Progress);
-    Field(in, "TrophyRoadProgress", "CollectedProgress", value.CollectedProgress);
-}
-
 void WriteJson(Json& out, const PlayerProgress& value) {
-    out = Json::object();
-    out["PlayerName"] = value.PlayerName;
-    WriteJson(out["RankInfo"], value.RankInfo);
-    out["LastPopUpShowTime"] = value.LastPopUpShowTime.ToIso8601();
-    out["AcceptedGDPR"] = value.AcceptedGDPR;
-    WriteJson(out["PurchasedVariants"], value.PurchasedVariants);
-    WriteJson(out["PurchasedPlayerStats"], value.PurchasedPlayerStats);
-    WriteJson(out["GameStats"], value.GameStats);
-    WriteJson(out["GameAds"], value.GameAds);
-    WriteJson(out["TrophyRoadProgress"], value.TrophyRoadProgress);
+    Writer writer(out);
+    Members(value, writer);
 }
 
-void ReadJson(const Json& in, PlayerProgress& value) {
-    if (!in.is_object()) Bad("Progress", "an object");
-    Field(in, "", "PlayerName", value.PlayerName);
+ReadReport ReadJson(const Json& in, PlayerProgress& value) {
+    if (!in.is_object()) throw DataFormatError("\"Progress\": expected an object");
+    ReadReport report;
+    Reader reader(in, "", report);
+    Members(value, reader);
     value.PlayerName = PlayerProgress::SanitizeName(value.PlayerName);
-    Field(in, "", "RankInfo", value.RankInfo);
-    Field(in, "", "LastPopUpShowTime", value.LastPopUpShowTime);
-    Field(in, "", "AcceptedGDPR", value.AcceptedGDPR);
-    Field(in, "", "PurchasedVariants", value.PurchasedVariants);
-    Field(in, "", "PurchasedPlayerStats", value.PurchasedPlayerStats);
-    Field(in, "", "GameStats", value.GameStats);
-    Field(in, "", "GameAds", value.GameAds);
-    Field(in, "", "TrophyRoadProgress", value.TrophyRoadProgress);
+    return report;
 }
 
 }  // namespace Infrastructure::Services

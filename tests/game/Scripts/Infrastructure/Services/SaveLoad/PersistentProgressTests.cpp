@@ -2,11 +2,13 @@
 
 #include <cfloat>
 #include <climits>
+#include <functional>
 
 #include "Scripts/Infrastructure/AssetData/AssetPath.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/DataExtensions.h"
 #include "Scripts/Infrastructure/Services/SaveLoad/PersistentProgressService.h"
 #include "engine/Engine.h"
+#include "engine/KeptAside.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST_F(PersistentProgressTest, TheRecordRoundTripsExactly) {
         p.GameStats.PlayedLevelsCount = 12;
         p.GameStats.CurrentLevel = 3;
         p.GameStats.Coins = 98765;
-        p.GameStats.LevelCoins = -3;
+        p.GameStats.LevelCoins = 3;
         p.GameAds.SkippedAds = 6;
         p.TrophyRoadProgress.Progress = 347.5f;
         p.TrophyRoadProgress.CollectedProgress = 0.1f;
@@ -150,7 +152,7 @@ TEST_F(PersistentProgressTest, TheRecordRoundTripsExactly) {
     EXPECT_EQ(p.LastPopUpShowTime, DateTime::MaxValue());
     EXPECT_EQ(p.GameStats.LastGameClose.ToIso8601(), "2023-11-14T18:43:20-03:30");
     EXPECT_EQ(p.TrophyRoadProgress.CollectedProgress, 0.1f);
-    EXPECT_EQ(p.GameStats.LevelCoins.Value(), -3);
+    EXPECT_EQ(p.GameStats.LevelCoins.Value(), 3);
     EXPECT_EQ(p.PurchasedVariants.LastPlayedId, Variant("Scout").UniqueId);
     again.SaveProgress();
     EXPECT_EQ(prefs.GetString("Progress"), first);
@@ -175,21 +177,98 @@ TEST_F(PersistentProgressTest, NullAndMissingMembersReadAsNewPlayerValues) {
     EXPECT_FALSE(p.PurchasedVariants.PlayedVariant.count("x"));
 }
 
-TEST_F(PersistentProgressTest, NumbersOutOfRangeAreClampedNotWrapped) {
-    prefs.SetString("Progress", R"({"RankInfo":{"CurrentRank":1e12},"GameStats":{"CurrentLevel":-3.9,
-        "PlayedLevelsCount":18446744073709551615,"AttemptCount":-99999999999,"Coins":{"Value":99999999999,"HasValue":false}},
-        "GameAds":{"SkippedAds":2.7},"TrophyRoadProgress":{"Progress":1e300,"CollectedProgress":-1e300}})");
+TEST_F(PersistentProgressTest, NumbersAreClampedAtLoadToRangesTheGameCanComputeWith) {
+    struct Case {
+        const char* stored;
+        std::function<double(const PlayerProgress&)> read;
+        double expected;
+    };
+    auto level = [](const PlayerProgress& p) { return p.GameStats.CurrentLevel; };
+    auto coins = [](const PlayerProgress& p) { return p.GameStats.Coins.Value(); };
+    auto rank = [](const PlayerProgress& p) { return p.RankInfo.CurrentRank; };
+    const Case cases[] = {
+        {R"({"GameStats":{"CurrentLevel":2147483647}})", level, MaxStoredLevel},
+        {R"({"GameStats":{"CurrentLevel":-3.9}})", level, 0},
+        {R"({"GameStats":{"CurrentLevel":12.7}})", level, 12},
+        {R"({"GameStats":{"Coins":{"Value":-5}}})", coins, 0},
+        {R"({"GameStats":{"Coins":{"Value":99999999999,"HasValue":false}}})", coins, INT_MAX},
+        {R"({"GameStats":{"LevelCoins":{"Value":-1e300}}})", [](auto& p) { return p.GameStats.LevelCoins.Value(); }, 0},
+        {R"({"GameStats":{"PlayedLevelsCount":18446744073709551615}})",
+         [](auto& p) { return p.GameStats.PlayedLevelsCount; }, INT_MAX},
+        {R"({"GameStats":{"AttemptCount":-99999999999}})", [](auto& p) { return p.GameStats.AttemptCount; }, 0},
+        {R"({"RankInfo":{"CurrentRank":1e12}})", rank, 100000000},
+        {R"({"RankInfo":{"CurrentRank":-4}})", rank, 1},
+        {R"({"PurchasedPlayerStats":{"BonusAttackLevel":{"Value":2147483647}}})",
+         [](auto& p) { return p.PurchasedPlayerStats.BonusAttackLevel.Value(); }, 10000},
+        {R"({"PurchasedPlayerStats":{"OfflineBonusLevel":{"Value":-2}}})",
+         [](auto& p) { return p.PurchasedPlayerStats.OfflineBonusLevel.Value(); }, 0},
+        {R"({"GameAds":{"SkippedAds":2147483647}})", [](auto& p) { return p.GameAds.SkippedAds; }, 1000000},
+        {R"({"GameAds":{"SkippedAds":2.7}})", [](auto& p) { return p.GameAds.SkippedAds; }, 2},
+        {R"({"TrophyRoadProgress":{"Progress":1e300}})", [](auto& p) { return p.TrophyRoadProgress.Progress; },
+         FLT_MAX},
+        {R"({"TrophyRoadProgress":{"CollectedProgress":-1e300}})",
+         [](auto& p) { return p.TrophyRoadProgress.CollectedProgress; }, -FLT_MAX},
+    };
+    for (const Case& c : cases) {
+        prefs.SetString("Progress", c.stored);
+        PersistentProgressService service;
+        EXPECT_EQ(c.read(service.Progress()), c.expected) << c.stored;
+        EXPECT_FALSE(prefs.HasKey(PersistentProgressService::CorruptProgressKey)) << c.stored;
+    }
+}
+
+TEST_F(PersistentProgressTest, OneBadMemberTakesItsNewPlayerValueAndEveryOtherIsKept) {
+    const std::string text = R"({"PlayerName":"Ann","RankInfo":5,"AcceptedGDPR":true,)"
+                             R"("PurchasedVariants":{"PlayedVariant":{"a":true,"b":"yes"}},)"
+                             R"("GameStats":{"CurrentLevel":"seven","AttemptCount":3,"Coins":{"Value":1234},)"
+                             R"("LastGameClose":"soon"},"TrophyRoadProgress":{"Progress":250}})";
+    prefs.SetString("Progress", text);
+    engine::LogCapture log;
     PersistentProgressService service;
     const PlayerProgress& p = service.Progress();
-    EXPECT_FALSE(prefs.HasKey(PersistentProgressService::CorruptProgressKey));
-    EXPECT_EQ(p.RankInfo.CurrentRank, INT_MAX);
-    EXPECT_EQ(p.GameStats.CurrentLevel, -3);
-    EXPECT_EQ(p.GameStats.PlayedLevelsCount, INT_MAX);
-    EXPECT_EQ(p.GameStats.AttemptCount, INT_MIN);
-    EXPECT_EQ(p.GameStats.Coins.Value(), INT_MAX);
-    EXPECT_EQ(p.GameAds.SkippedAds, 2);
-    EXPECT_EQ(p.TrophyRoadProgress.Progress, FLT_MAX);
-    EXPECT_EQ(p.TrophyRoadProgress.CollectedProgress, -FLT_MAX);
+    EXPECT_EQ(p.PlayerName, "Ann");
+    EXPECT_TRUE(p.AcceptedGDPR);
+    EXPECT_EQ(p.GameStats.Coins.Value(), 1234);
+    EXPECT_EQ(p.GameStats.AttemptCount, 3);
+    EXPECT_EQ(p.TrophyRoadProgress.Progress, 250.f);
+    EXPECT_TRUE(p.PurchasedVariants.PlayedVariant.at("a"));
+    EXPECT_FALSE(p.PurchasedVariants.PlayedVariant.count("b"));
+    EXPECT_EQ(p.GameStats.CurrentLevel, 0);
+    EXPECT_EQ(p.RankInfo.CurrentRank, 2500);
+    for (const char* name : {"RankInfo", "GameStats.CurrentLevel", "GameStats.LastGameClose",
+                             "PurchasedVariants.PlayedVariant.b", "Progress.corrupt"})
+        EXPECT_TRUE(log.Contains(name)) << name;
+    EXPECT_FALSE(log.Contains("Coins")) << "only the unreadable members are named";
+    EXPECT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), text);
+    service.SaveProgress();
+    EXPECT_EQ(Stored()["GameStats"]["Coins"]["Value"], 1234);
+    EXPECT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), text);
+}
+
+TEST_F(PersistentProgressTest, AProgressValueThatIsNotTextIsKeptAsideUnread) {
+    prefs.SetInt("Progress", 42);
+    engine::LogCapture log;
+    PersistentProgressService service;
+    EXPECT_TRUE(log.Contains("not a text")) << "logged";
+    EXPECT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), "42");
+    EXPECT_FALSE(prefs.HasKey("Progress"));
+    EXPECT_EQ(service.Progress().PlayerName, "You");
+    service.SaveProgress();
+    EXPECT_EQ(Stored()["PlayerName"], "You");
+    EXPECT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), "42");
+}
+
+TEST_F(PersistentProgressTest, EachCorruptionKeepsItsOwnCopyAndTheLastFiveSurvive) {
+    for (int i = 1; i <= 7; ++i) {
+        prefs.SetString("Progress", "{broken " + std::to_string(i));
+        PersistentProgressService service;
+    }
+    for (int age = 0; age < engine::KeptAsideCopies; ++age)
+        EXPECT_EQ(prefs.GetString(engine::KeptAsideName(PersistentProgressService::CorruptProgressKey, age)),
+                  "{broken " + std::to_string(7 - age))
+            << age;
+    EXPECT_EQ(engine::KeptAsideName(PersistentProgressService::CorruptProgressKey, 1), "Progress.corrupt.1");
+    EXPECT_FALSE(prefs.HasKey(engine::KeptAsideName(PersistentProgressService::CorruptProgressKey, 5)));
 }
 
 TEST_F(PersistentProgressTest, TextThatCannotBeReadIsKeptAsideAndPlayGoesOnWithANewRecord) {

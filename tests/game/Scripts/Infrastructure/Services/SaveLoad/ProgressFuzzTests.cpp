@@ -62,7 +62,11 @@ TEST(ProgressFuzzTest, MutatedStoredTextsNeverCrashAndUnreadableOnesAreKeptVerba
         if (prefs.HasKey(PersistentProgressService::CorruptProgressKey)) {
             ++unreadable;
             ASSERT_EQ(prefs.GetString(PersistentProgressService::CorruptProgressKey), text) << i;
-            ASSERT_EQ(service.Progress().PlayerName, "You") << i;
+            // Only a text that is no JSON object at all loses the readable members too.
+            const auto json = engine::Json::parse(text, nullptr, false);
+            if (!json.is_object()) {
+                ASSERT_EQ(service.Progress().PlayerName, "You") << i;
+            }
         }
         // Whatever was read, what is written next reads back to itself.
         service.SaveProgress();
