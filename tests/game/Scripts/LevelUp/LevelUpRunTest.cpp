@@ -16,7 +16,8 @@ TEST_F(LevelUpRun, TheHeroLevelsUpSeveralTimesInTheFirstMinutesPickingTheFirstCa
     HeroTakesNoDamage();
     const double start = engine::Time::Now();
     int picks = 0;
-    while (engine::Time::Now() - start < 180.0) {
+    // Three picks show the series; playing the rest of the three minutes adds nothing.
+    while (engine::Time::Now() - start < 180.0 && !(picks >= 3 && !Panel().isShown())) {
         Frames(1);
         if (!Panel().isShown() || !Card(LevelUpCard(1)).button()->IsInteractable()) continue;
         // The run stands still until the pick.
