@@ -118,6 +118,7 @@ void ViewState::RemoveRenderer(Renderer& r) {
     renderers[static_cast<size_t>(index)] = last;
     if (last) last->viewIndex_ = index;
     renderers.pop_back();
+    r.viewIndex_ = -1;  // also when it was the last
 }
 
 void ViewState::Notify(Renderer& r, bool visible) {
