@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "di/BindingObjects.h"
 #include "di/Di.h"
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
@@ -56,30 +57,32 @@ namespace UI = Infrastructure::Services;
 constexpr double kScreenSearchPeriod = 2.0;
 constexpr int kPickUpCapacity = 512;
 
+// The object of the screen's component inside an object the container made.
 template <class T>
-bool Is(engine::Component& c) {
-    return dynamic_cast<T*>(&c) != nullptr;
+engine::SceneObject* In(engine::SceneObject& made) {
+    T* screen = made.GetComponentInChildren<T>(true);
+    return screen != nullptr ? &screen->object() : nullptr;
 }
 
-using Matcher = bool (*)(engine::Component&);
-constexpr Matcher kMatchers[] = {
-    &Is<UI::SkillChoose::SkillChoosePanelService>,
-    &Is<UI::BuddyPanel::BuddyPanelService>,
-    &Is<UI::Chest::ChestScreenService>,
-    &Is<UI::Revive::ReviveService>,
-    &Is<UI::Pause::PauseMenuService>,
-    &Is<UI::EndGame::WinScreenService>,
-    &Is<UI::EndGame::LooseScreenService>,
-    &Is<UI::EndGame::RateUsService>,
-    &Is<UI::TrophyRoad::TrophyPersonReward>,
-    &Is<UI::TrophyRoad::TrophyMoneyReward>,
-    &Is<UI::TrophyRoad::TrophySkillReward>,
-    &Is<Screens::OfflineRewardScreen>,
-    &Is<UI::Pause::TimeScaleRevertService>,
-    &Is<UI::BonusStats::BonusStatsService>,
-    &Is<UI::PlayerChoose::TapToStart>,
+using Finder = engine::SceneObject* (*)(engine::SceneObject&);
+constexpr Finder kFinders[] = {
+    &In<UI::SkillChoose::SkillChoosePanelService>,
+    &In<UI::BuddyPanel::BuddyPanelService>,
+    &In<UI::Chest::ChestScreenService>,
+    &In<UI::Revive::ReviveService>,
+    &In<UI::Pause::PauseMenuService>,
+    &In<UI::EndGame::WinScreenService>,
+    &In<UI::EndGame::LooseScreenService>,
+    &In<UI::EndGame::RateUsService>,
+    &In<UI::TrophyRoad::TrophyPersonReward>,
+    &In<UI::TrophyRoad::TrophyMoneyReward>,
+    &In<UI::TrophyRoad::TrophySkillReward>,
+    &In<Screens::OfflineRewardScreen>,
+    &In<UI::Pause::TimeScaleRevertService>,
+    &In<UI::BonusStats::BonusStatsService>,  // inside the hero-choice screen
+    &In<UI::PlayerChoose::TapToStart>,
 };
-static_assert(std::size(kMatchers) == static_cast<size_t>(Screen::Count));
+static_assert(std::size(kFinders) == static_cast<size_t>(Screen::Count));
 
 // Only what the game has already made: resolving must never create a service early.
 template <class T>
@@ -132,6 +135,7 @@ void GameView::Refresh(engine::Runtime& runtime) {
         boss_ = nullptr;
         level_ = nullptr;
         for (auto& s : screens_) s = {};
+        lastLookedAt_ = 0;
         phase_ = Phase::Loading;
         // The loader scene holds a handful of objects: a search per frame is cheap there.
         auto* context = runtime.scene().FindFirst<SceneContext>(true);
@@ -161,19 +165,22 @@ void GameView::Refresh(engine::Runtime& runtime) {
     else phase_ = Phase::Other;
 }
 
-// One pass over every component for all the screens still missing.
+// Every screen is made from a template for a binding of the scene's container: the objects made
+// since the last look are searched, never the whole scene.
 void GameView::FindScreens(engine::Runtime& runtime) {
     nextScreenSearch_ = runtime.time().realTime + kScreenSearchPeriod;
-    bool missing = false;
-    for (auto& s : screens_) missing = missing || !s;
-    if (!missing) return;
-    components_.clear();
-    runtime.scene().FindAll<engine::Component>(components_, true);
-    for (engine::Component* c : components_) {
-        for (size_t i = 0; i < std::size(kMatchers); ++i) {
-            if (screens_[i] || !kMatchers[i](*c)) continue;
-            screens_[i] = engine::Handle<engine::SceneObject>(&c->object());
-        }
+    const auto* objects = runtime.FindExtension<di::BindingObjects>();
+    SceneContext* context = context_.get();
+    if (objects == nullptr || context == nullptr) return;
+    const di::Container* container = &context->container();
+    for (const di::BindingObjects::Made& made : objects->made) {
+        if (made.serial <= lastLookedAt_) continue;
+        lastLookedAt_ = made.serial;
+        engine::SceneObject* object = made.object.get();
+        if (made.container != container || object == nullptr) continue;
+        for (size_t i = 0; i < std::size(kFinders); ++i)
+            if (!screens_[i])
+                if (engine::SceneObject* screen = kFinders[i](*object)) screens_[i] = engine::Handle<engine::SceneObject>(screen);
     }
 }
 

@@ -155,7 +155,7 @@ private:
 
     engine::Handle<engine::SceneObject> screens_[static_cast<int>(Screen::Count)];
     double nextScreenSearch_ = 0;  // real time
-    std::vector<engine::Component*> components_;
+    std::uint64_t lastLookedAt_ = 0;  // the last made object searched for screens
     std::vector<physics::Collider*> pickUps_;
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "di/BindingObjects.h"
 #include "engine/Component.h"
 
 namespace di {
@@ -60,7 +61,11 @@ engine::SceneObject& InstantiateForBinding(Container& container, const std::stri
     throw ResolveError("template \"" + path + "\" for '" + bound + "' failed to load: " +
                        error.what());
   }
-  return Instantiate(container, *tmpl);
+  engine::SceneObject& instance = Instantiate(container, *tmpl);
+  BindingObjects& objects = BindingObjects::Of(instance.scene().runtime());
+  std::erase_if(objects.made, [](const BindingObjects::Made& m) { return !m.object; });
+  objects.made.push_back({&container, engine::Handle<engine::SceneObject>(&instance), objects.nextSerial++});
+  return instance;
 }
 
 void ThrowMissingComponent(engine::SceneObject& instance, const std::string& path,

@@ -13,6 +13,7 @@ namespace engine {
 
 class Runtime;
 class Transform;
+class SceneObject;
 class Renderer;
 class CameraRig;
 class FieldReader;
@@ -130,7 +131,7 @@ struct ViewState {
     Vec2 screen{720, 1280};
     std::vector<Camera*> cameras;
     std::vector<CameraRig*> rigs;
-    std::vector<Renderer*> renderers;  // null where removed during a visibility pass
+    std::vector<Renderer*> renderers;  // listened to; null where removed during a visibility pass
     bool iterating = false;
     bool holes = false;
     bool hooked = false;
@@ -141,9 +142,19 @@ struct ViewState {
     void UpdateVisibility();  // Renderer.cpp
     void Notify(Renderer& renderer, bool visible);
     std::vector<Handle<Component>> scratch;
+    // Only renderers whose object has a listener are tested every frame; isVisible tests the
+    // others when asked, against the frustum of the last pass.
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    // A listener went live on the object: its live renderers are tested from now on.
+    void Listen(SceneObject& object);
+    bool Sees(const Bounds& bounds) const { return seeing && frustum.Intersects(bounds); }
+    Frustum frustum{};
+    bool seeing = false;  // a camera was there at the last pass
 };
+
+// Whether the component's class overrides OnBecameVisible or OnBecameInvisible.
+bool ListensToVisibility(Component& component);
 }  // namespace detail
 
 }  // namespace engine

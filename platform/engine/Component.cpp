@@ -1,9 +1,29 @@
 #include "engine/Component.h"
 
+#include "engine/Camera.h"
+
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
+
+namespace detail {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Whether the component's class overrides a visibility callback: GCC gives the function a virtual
+// call would reach, which for a class that does not override is Component's own.
+bool ListensToVisibility(Component& c) {
+    using Callback = void (*)(Component*);
+    static Component plain;
+    return reinterpret_cast<Callback>(c.*(&Component::OnBecameVisible)) !=
+               reinterpret_cast<Callback>(plain.*(&Component::OnBecameVisible)) ||
+           reinterpret_cast<Callback>(c.*(&Component::OnBecameInvisible)) !=
+               reinterpret_cast<Callback>(plain.*(&Component::OnBecameInvisible));
+}
+#pragma GCC diagnostic pop
+
+}  // namespace detail
 
 Component::~Component() = default;
 
@@ -27,6 +47,8 @@ void Component::GoLive() {
     if (live_ || destroyed_ || !enabled_) return;
     live_ = true;
     object_->scene().Enlist(*this);
+    // Renderers are tested against the camera only while their object has a listener.
+    if (detail::ListensToVisibility(*this)) detail::ViewState::Of(object_->scene().runtime()).Listen(*object_);
     OnEnable();
     if (!started_) object_->scene().QueueStart(*this);
 }

@@ -27,7 +27,19 @@ void ColorProperties::SetColor(std::string_view name, Color value) {
     colors.emplace_back(std::string(name), value);
 }
 
-Bounds Renderer::worldBounds() const { return localBounds().Transformed(transform().localToWorld()); }
+Bounds Renderer::worldBounds() const {
+    if (!turn_) return localBounds().Transformed(transform().localToWorld());
+    return localBounds().Transformed(transform().localToWorld() * glm::mat4_cast(turn_->rotation));
+}
+
+Quat Renderer::drawRotation() const {
+    return turn_ ? transform().rotation() * turn_->rotation : transform().rotation();
+}
+
+bool Renderer::isVisible() const {
+    if (viewIndex_ >= 0) return visible_;
+    return IsActiveAndEnabled() && detail::ViewState::Of(object().scene().runtime()).Sees(worldBounds());
+}
 
 Material& Renderer::material() {
     if (materials_.empty()) materials_.emplace_back();
@@ -57,9 +69,16 @@ void Renderer::VisitFields(FieldReader& f) {
         "materials", materials_)("propertyBlock", block_)("outline", outline_)("icon", icon_)("facing", facing_);
 }
 
-void Renderer::OnEnable() { detail::ViewState::Of(object().scene().runtime()).AddRenderer(*this); }
+void Renderer::OnEnable() {
+    for (const auto& c : object().components())
+        if (detail::ListensToVisibility(*c)) {
+            detail::ViewState::Of(object().scene().runtime()).AddRenderer(*this);
+            return;
+        }
+}
 
 void Renderer::OnDisable() {
+    if (viewIndex_ < 0) return;
     auto& state = detail::ViewState::Of(object().scene().runtime());
     state.RemoveRenderer(*this);
     if (!visible_) return;
@@ -70,8 +89,20 @@ void Renderer::OnDisable() {
 namespace detail {
 
 void ViewState::AddRenderer(Renderer& r) {
+    if (r.viewIndex_ >= 0) return;
+    r.visible_ = false;
     r.viewIndex_ = static_cast<int>(renderers.size());
     renderers.push_back(&r);
+}
+
+void ViewState::Listen(SceneObject& object) {
+    for (const auto& c : object.components())
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsActiveAndEnabled() && r->viewIndex_ < 0) {
+            // Tested from now on, from where it stood at the last pass, as if it had been all along.
+            const bool visible = Sees(r->worldBounds());
+            AddRenderer(*r);
+            r->visible_ = visible;
+        }
 }
 
 void ViewState::RemoveRenderer(Renderer& r) {
@@ -87,6 +118,7 @@ void ViewState::RemoveRenderer(Renderer& r) {
     renderers[static_cast<size_t>(index)] = last;
     if (last) last->viewIndex_ = index;
     renderers.pop_back();
+    r.viewIndex_ = -1;  // also when it was the last
 }
 
 void ViewState::Notify(Renderer& r, bool visible) {
@@ -106,7 +138,8 @@ void ViewState::Notify(Renderer& r, bool visible) {
 
 void ViewState::UpdateVisibility() {
     Camera* camera = cameras.empty() ? nullptr : cameras.front();
-    const Frustum frustum = camera ? camera->frustum() : Frustum{};
+    seeing = camera != nullptr;
+    if (camera) frustum = camera->frustum();
     iterating = true;
     const size_t count = renderers.size();  // those added by callbacks wait for the next frame
     for (size_t i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 // colour properties and property blocks, and visibility to the main camera; plus the scene light.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,18 @@ struct PropertyBlock : ColorProperties {};
 // Gem: a cut stone filling the box (pick-ups that read as valuables).
 enum class RenderShape { Box = 0, Sphere = 1, Capsule = 2, Gem = 3 };
 
+// A turn that many renderers share, drawn on top of their transforms' rotation about their own
+// pivots: whoever owns it turns it once a frame for all of them. Transforms, and so colliders,
+// stay where they are.
+struct SharedTurn {
+    Quat rotation{1, 0, 0, 0};
+};
+
 // Visibility is checked once per frame after the late callbacks: entering or leaving the main
 // camera's view raises OnBecameVisible / OnBecameInvisible on the live components of the object.
 // Switching the renderer off while its object stays active counts as leaving the view; an object
-// going inactive just stops being visible, without callbacks.
+// going inactive just stops being visible, without callbacks. Renderers without such a listener
+// on their object are not tested each frame: isVisible tests them when asked.
 class Renderer : public Component {
 public:
     RenderShape shape() const { return shape_; }
@@ -52,7 +61,14 @@ public:
         boundsCenter_ = bounds.center;
         boundsSize_ = bounds.extents * 2.f;
     }
+    // The local box as drawn: through the transform, turned by the shared turn if any.
     Bounds worldBounds() const;
+
+    // Drawn turned by `turn` too (null: as the transform stands).
+    void ShareTurn(std::shared_ptr<const SharedTurn> turn) { turn_ = std::move(turn); }
+    bool hasSharedTurn() const { return turn_ != nullptr; }
+    // The rotation it is drawn at: the transform's, then the shared turn.
+    Quat drawRotation() const;
 
     std::vector<Material>& materials() { return materials_; }
     const std::vector<Material>& materials() const { return materials_; }
@@ -75,7 +91,8 @@ public:
     bool showsFacing() const { return facing_; }
     void SetShowsFacing(bool v) { facing_ = v; }
 
-    bool isVisible() const { return visible_; }
+    // In the main camera's view as of the last visibility pass.
+    bool isVisible() const;
 
     void VisitFields(FieldReader& fields) override;
     void OnEnable() override;
@@ -93,7 +110,8 @@ private:
     std::string icon_;
     bool facing_ = false;
     bool visible_ = false;
-    int viewIndex_ = -1;
+    int viewIndex_ = -1;  // in the list tested each frame; -1: not in it
+    std::shared_ptr<const SharedTurn> turn_;
 };
 
 // The scene light.

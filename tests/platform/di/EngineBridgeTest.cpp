@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "EventLog.h"
+#include "di/BindingObjects.h"
 #include "di/Di.h"
 #include "di/EngineBridge.h"
 #include "engine/Engine.h"
@@ -167,6 +168,31 @@ TEST_F(EngineBridgeTest, TemplateSourceMakesOneInjectedInstanceSharedByPicks) {
   EXPECT_EQ(panel.name(), "Panel");
   EXPECT_EQ(&panel.transform().parent()->object(), &screen.object());
   EXPECT_EQ(runtime_.scene().objectCount(), 2u);
+}
+
+// A front end finds screens among the objects made for bindings, with the container that made
+// them; objects gone are dropped as new ones come.
+TEST_F(EngineBridgeTest, TemplateSourceListsTheObjectsItMade) {
+  container.Bind<Stats>();
+  container.Bind<Screen>().FromFunction(di::NewTemplate<Screen>("UI/Screen"));
+  container.Build();
+  EXPECT_EQ(runtime_.FindExtension<di::BindingObjects>(), nullptr) << "nothing made yet";
+  Screen& screen = container.Resolve<Screen>();
+  const auto& made = di::BindingObjects::Of(runtime_).made;
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].container, &container);
+  EXPECT_EQ(made[0].object.get(), &screen.object());
+
+  engine::DestroyImmediate(screen.object());
+  di::Container other;
+  other.Bind<Stats>();
+  other.Bind<Screen>().FromFunction(di::NewTemplate<Screen>("UI/Screen"));
+  other.Build();
+  Screen& again = other.Resolve<Screen>();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].container, &other);
+  EXPECT_EQ(made[0].object.get(), &again.object());
+  EXPECT_GT(made[0].serial, 1u);
 }
 
 TEST_F(EngineBridgeTest, TemplateSourceErrorsNameThePathAndTheType) {

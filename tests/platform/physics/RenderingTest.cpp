@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
@@ -148,6 +149,60 @@ TEST(Renderers, RaiseVisibilityCallbacksAsTheCameraMoves) {
     EXPECT_EQ(log.events.size(), 5u);
     rt.Frame(0.016f);
     EXPECT_EQ(log.events.size(), 6u);
+}
+
+// Only objects with a listener have their renderers tested every frame; the others answer
+// isVisible when asked, as exactly; a listener that comes later hears of every change from then on.
+TEST(Renderers, WithoutAListenerTellTheirVisibilityWhenAsked) {
+    engine::Runtime rt;
+    auto& camera = TopDown();
+    auto& crate = engine::CreateObject("crate");
+    auto& renderer = crate.AddComponent<engine::Renderer>();
+    EXPECT_FALSE(renderer.isVisible()) << "no pass yet";
+    rt.Frame(0.016f);
+    EXPECT_TRUE(renderer.isVisible());
+    crate.transform().SetPosition({40, 0, 0});
+    EXPECT_FALSE(renderer.isVisible());
+    crate.transform().SetPosition({0, 0, 0});
+    camera.transform().SetPosition({40, 10, 0});
+    rt.Frame(0.016f);
+    EXPECT_FALSE(renderer.isVisible()) << "the camera of the last pass";
+    camera.transform().SetPosition({0, 10, 0});
+    rt.Frame(0.016f);
+    renderer.SetEnabled(false);
+    EXPECT_FALSE(renderer.isVisible());
+    renderer.SetEnabled(true);
+
+    auto& log = crate.AddComponent<VisibilityLog>();
+    EXPECT_TRUE(renderer.isVisible());
+    rt.Frame(0.016f);
+    EXPECT_TRUE(log.events.empty()) << "it was in view already";
+    crate.transform().SetPosition({40, 0, 0});
+    rt.Frame(0.016f);
+    EXPECT_EQ(log.events, std::vector<std::string>{"invisible"});
+    crate.transform().SetPosition({0, 0, 0});
+    rt.Frame(0.016f);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"invisible", "visible"}));
+}
+
+// A shared turn is drawn on top of the transform, which it leaves as it is.
+TEST(Renderers, DrawASharedTurnOnTopOfTheTransform) {
+    engine::Runtime rt;
+    auto& o = engine::CreateObject("gem");
+    o.transform().SetPosition({5, 0, 0});
+    auto& r = o.AddComponent<engine::Renderer>();
+    auto& r2 = engine::CreateObject("other").AddComponent<engine::Renderer>();
+    r.SetLocalBounds({{0, 0.5f, 0}, {1, 0.5f, 0.25f}});
+    auto turn = std::make_shared<engine::SharedTurn>();
+    r.ShareTurn(turn);
+    r2.ShareTurn(turn);
+    turn->rotation = engine::FromEuler({0, 90, 0});
+    ExpectNear(r.worldBounds().extents, {0.25f, 0.5f, 1});
+    ExpectNear(r.drawRotation() * engine::kForward, {1, 0, 0});
+    ExpectNear(r2.drawRotation() * engine::kForward, {1, 0, 0});
+    ExpectNear(o.transform().forward(), {0, 0, 1});
+    r.ShareTurn(nullptr);
+    ExpectNear(r.worldBounds().extents, {1, 0.5f, 0.25f});
 }
 
 TEST(Renderers, WorldBoundsFollowTheTransform) {

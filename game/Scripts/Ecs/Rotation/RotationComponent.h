@@ -9,4 +9,7 @@ struct RotationComponent {
     engine::Vec3 RotationSpeed{0};
 };
 
+// The spin's renderers were handed the turn they share with every spin of the same speed.
+struct SharesTurn {};
+
 }  // namespace Ecs::Rotation

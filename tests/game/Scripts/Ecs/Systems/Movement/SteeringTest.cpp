@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "physics/Physics.h"
@@ -419,21 +421,41 @@ TEST_F(Steering, EnemiesDoNotTurnToAHeroThatIsNotActive) {
     ExpectNear(Transform(enemy).forward(), {0, 0, 1}, 1e-6f, "forward");
 }
 
-TEST_F(Steering, PickUpsSpinByTheirSpeedOnGameTime) {
-    engine::SceneObject& crystal = engine::CreateObject("Crystal");
-    const ecs::Entity entity = world().NewEntity();
-    world().Get<Active>(entity);
-    world().Get<TransformComponent>(entity).Transform = engine::Handle<engine::Transform>(&crystal.transform());
-    world().Get<Ecs::Rotation::RotationComponent>(entity).RotationSpeed = {0, 90, 0};
+// The spin is drawn: the renderers of every pick-up of one speed share one turn, and the
+// transform, which the collider follows, stays put until the spin stops.
+TEST_F(Steering, PickUpsSpinByTheirSpeedOnGameTimeWithoutMovingTheirTransform) {
+    auto spinning = [&](const char* name, Vec3 speed) {
+        engine::SceneObject& object = engine::CreateObject(name);
+        auto& renderer = object.AddComponent<engine::Renderer>();
+        const ecs::Entity entity = world().NewEntity();
+        world().Get<Active>(entity);
+        world().Get<TransformComponent>(entity).Transform = engine::Handle<engine::Transform>(&object.transform());
+        world().Get<Ecs::Rotation::RotationComponent>(entity).RotationSpeed = speed;
+        return std::pair{entity, &renderer};
+    };
+    const auto [crystal, drawn] = spinning("Crystal", {0, 90, 0});
+    const auto [other, otherDrawn] = spinning("Other crystal", {0, 90, 0});
+    const auto [slow, slowDrawn] = spinning("Slow", {0, 45, 0});
+    const engine::Transform& transform = drawn->transform();
     for (int i = 0; i < 50; ++i) Frame();  // 1 s
-    ExpectNear(crystal.transform().forward(), {1, 0, 0}, 1e-4f, "after a second");
+    ExpectNear(drawn->drawRotation() * engine::kForward, {1, 0, 0}, 1e-4f, "after a second");
+    ExpectNear(slowDrawn->drawRotation() * engine::kForward,
+               {std::sin(glm::radians(45.f)), 0, std::cos(glm::radians(45.f))}, 1e-4f, "its own speed");
+    EXPECT_EQ(drawn->drawRotation(), otherDrawn->drawRotation()) << "one turn for the same speed";
+    ExpectNear(transform.forward(), {0, 0, 1}, 1e-6f, "the transform stays");
     engine::Time::SetScale(0);
     for (int i = 0; i < 10; ++i) Frame();
-    ExpectNear(crystal.transform().forward(), {1, 0, 0}, 1e-4f, "paused");
+    ExpectNear(drawn->drawRotation() * engine::kForward, {1, 0, 0}, 1e-4f, "paused");
     engine::Time::SetScale(1);
-    world().Del<Active>(entity);
+    world().Del<Active>(crystal);
     for (int i = 0; i < 50; ++i) Frame();
-    ExpectNear(crystal.transform().forward(), {1, 0, 0}, 1e-4f, "not active");
+    ExpectNear(drawn->drawRotation() * engine::kForward, {1, 0, 0}, 1e-4f, "not active");
+    ExpectNear(transform.forward(), {1, 0, 0}, 1e-4f, "stopped where it was drawn");
+    EXPECT_FALSE(drawn->hasSharedTurn());
+    ExpectNear(otherDrawn->drawRotation() * engine::kForward, {0, 0, -1}, 1e-4f, "the other spins on");
+    world().Get<Active>(crystal);
+    Frame();
+    EXPECT_TRUE(drawn->hasSharedTurn()) << "spins again when active again";
 }
 
 }  // namespace
