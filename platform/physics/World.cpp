@@ -13,41 +13,15 @@
 #include "engine/Transform.h"
 #include "physics/CharacterController.h"
 #include "physics/Collider.h"
-#include "physics/Grid.h"
-#include "physics/Pose.h"
 #include "physics/RigidBody.h"
-#include "physics/Shapes.h"
+#include "physics/WorldImpl.h"
 
 namespace physics {
-
-using detail::Aabb;
-using detail::Compose;
-using detail::LocalPose;
-using detail::Pose;
-using detail::PoseIn;
-using detail::PoseMemo;
-using detail::WorldPoseOf;
-using detail::WorldShape;
-using engine::Quat;
-using engine::Vec3;
 
 namespace {
 
 constexpr float kMinSize = 1e-4f;
 constexpr int kSolverIterations = 6;
-
-btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
-btQuaternion Bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-
-// Where a shape sits: its centre and turn.
-struct Frame {
-    Vec3 p{0};
-    Quat q{1, 0, 0, 0};
-    bool operator==(const Frame&) const = default;
-    btTransform ToBt() const { return btTransform(Bt(q), Bt(p)); }
-};
 
 Frame ShapeFrame(const Pose& pose, Vec3 centre) { return {pose.p + pose.q * (pose.s * centre), pose.q}; }
 
@@ -62,13 +36,6 @@ Vec3 DimsOf(const Collider& c) {
     }
     return Vec3(0);
 }
-
-// Shape sizes in world units.
-struct Sizes {
-    float radius = 0;
-    float halfCore = 0;
-    Vec3 half{0};
-};
 
 Sizes SizesOf(ShapeKind kind, Vec3 scale, Vec3 dims) {
     const Vec3 s = glm::abs(scale);
@@ -128,831 +95,505 @@ void SizeBtShape(btConvexInternalShape& shape, ShapeKind kind, const Sizes& z) {
     }
 }
 
-// Everything a collider's world shape is made of, compared bytewise to tell that nothing moved.
-struct Inputs {
-    const engine::Transform* parent = nullptr;
-    Pose local;
-    Pose parentPose;
-    Vec3 centre{0};
-    Vec3 dims{-1};
-};
-static_assert(sizeof(Inputs) == sizeof(void*) + 2 * sizeof(Pose) + 2 * sizeof(Vec3), "no padding");
-
-struct ColliderRec {
-    Collider* collider = nullptr;  // null: a free slot
-    std::uint32_t gen = 0;
-    Inputs inputs;  // as last read
-    Pose pose;
-    int layer = 0;
-    bool trigger = false;
-    Sizes sizes;
-    WorldShape shape;
-    int body = -1;          // the body it moves with
-    Frame bodyFrame;        // its shape's frame in that body's frame
-    bool dirty = false;     // to be tested for pairs this step
-    bool inDirtyList = false;
-    bool inBuildList = false;
-    bool controllerMove = false;
-    std::unique_ptr<btConvexInternalShape> btShape;  // solids only
-    ShapeKind btShapeKind = ShapeKind::Sphere;
-    std::unique_ptr<btRigidBody> standalone;         // solids without a body
-    bool standaloneKinematic = false;
-    int builtLayer = -1;
-};
-
-struct BodyRec {
-    RigidBody* rb = nullptr;
-    std::uint32_t gen = 0;
-    std::unique_ptr<btRigidBody> bt;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btSphereShape> placeholder;
-    std::vector<int> members;  // every attached collider
-    std::vector<int> solids;   // the solid ones, in the order of the built shape
-    btTransform offset = btTransform::getIdentity();
-    Pose pivot;
-    bool kinematic = false;
-    float mass = 1;
-    int builtLayer = -1;
-    bool shapeChanged = false;
-    bool inBuildList = false;
-};
-
-struct Pair {
-    int a, b;  // collider slots, a < b
-    std::uint32_t ga, gb;
-    std::uint64_t key() const { return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b); }
-};
-
-enum class EventKind : std::uint8_t { TriggerExit, TriggerEnter, CollisionExit, CollisionEnter };
-struct Event {
-    EventKind kind;
-    Pair pair;
-};
-
-// Bullet pairs only what the layer matrix allows and what involves a dynamic body.
-struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-            return false;
-        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
-        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
-    }
-};
-
 int GroupOf(int layer) { return static_cast<int>(Layers::Bit(layer)); }
 
 }  // namespace
 
-struct World::Impl {
-    Layers layers;
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    PairFilter filter;
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld bt{&dispatcher, &broadphase, &solver, &config};
+World::Impl::Impl() {
+    bt.setGravity(btVector3(0, 0, 0));
+    bt.setForceUpdateAllAabbs(false);
+    bt.getSolverInfo().m_numIterations = kSolverIterations;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Pairs are found once per step rather than on every moved body's update.
+    broadphase.m_deferedcollide = true;
+}
 
-    std::vector<ColliderRec> colliders;
-    std::vector<int> freeColliders;
-    std::vector<BodyRec> bodies;
-    std::vector<int> freeBodies;
-    std::vector<CharacterController*> controllers;
-    // Solids and triggers apart: a moving solid only needs the triggers near it.
-    detail::Grid solids;
-    detail::Grid triggers;
-    detail::Grid& GridOf(const ColliderRec& r) { return r.trigger ? triggers : solids; }
+World::Impl::~Impl() {
+    for (auto& b : bodies) Unbuild(b);
+    for (auto& c : colliders) DestroyStandalone(c);
+}
 
-    std::vector<int> dirty;
-    std::vector<int> buildColliders;
-    std::vector<int> buildBodies;
-    std::vector<Pair> triggerPairs, nextTriggerPairs;
-    std::vector<Pair> collisionPairs, nextCollisionPairs;
-    std::vector<Event> events;
-    std::vector<engine::Handle<engine::Component>> scratch;
-    std::vector<engine::Transform*> walk;
-    std::vector<int> orphans;
-    std::vector<Pair> carried, found;
-    PoseMemo memo;
-
-    Impl() {
-        bt.setGravity(btVector3(0, 0, 0));
-        bt.setForceUpdateAllAabbs(false);
-        bt.getSolverInfo().m_numIterations = kSolverIterations;
-        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-        // Pairs are found once per step rather than on every moved body's update.
-        broadphase.m_deferedcollide = true;
+void World::Impl::MarkDirty(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    r.dirty = true;
+    if (!r.inDirtyList) {
+        r.inDirtyList = true;
+        dirty.push_back(slot);
     }
+}
 
-    ~Impl() {
-        for (auto& b : bodies) Unbuild(b);
-        for (auto& c : colliders) DestroyStandalone(c);
+void World::Impl::MarkColliderBuild(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    if (!r.inBuildList) {
+        r.inBuildList = true;
+        buildColliders.push_back(slot);
     }
+}
 
-    // --- records ---------------------------------------------------------------------------
+void World::Impl::MarkBodyBuild(int b) {
+    BodyRec& r = bodies[static_cast<size_t>(b)];
+    if (!r.inBuildList) {
+        r.inBuildList = true;
+        buildBodies.push_back(b);
+    }
+}
 
-    void MarkDirty(int slot) {
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        r.dirty = true;
-        if (!r.inDirtyList) {
-            r.inDirtyList = true;
-            dirty.push_back(slot);
+// The nearest live body among the collider's object and its parents.
+int World::Impl::FindBody(const Collider& c) {
+    for (const engine::Transform* t = &c.transform(); t; t = t->parent())
+        for (auto& comp : t->object().components())
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->slot_ >= 0) return rb->slot_;
+    return -1;
+}
+
+bool World::Impl::HasLiveController(const engine::SceneObject& o) {
+    for (auto& comp : o.components())
+        if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && cc->registered_) return true;
+    return false;
+}
+
+void World::Impl::Attach(int slot, int body) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    if (r.body == body) return;
+    if (r.body >= 0) {
+        std::erase(bodies[static_cast<size_t>(r.body)].members, slot);
+        if (Solid(r)) MarkBodyBuild(r.body);
+    }
+    r.body = body;
+    if (body >= 0) {
+        bodies[static_cast<size_t>(body)].members.push_back(slot);
+        if (Solid(r)) MarkBodyBuild(body);
+    }
+    if (Solid(r)) MarkColliderBuild(slot);
+    MarkDirty(slot);
+}
+
+void World::Impl::AddCollider(Collider& c) {
+    int slot;
+    if (!freeColliders.empty()) {
+        slot = freeColliders.back();
+        freeColliders.pop_back();
+    } else {
+        slot = static_cast<int>(colliders.size());
+        colliders.emplace_back();
+    }
+    c.slot_ = slot;
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    r.collider = &c;
+    r.trigger = c.isTrigger();
+    r.layer = c.object().layer();
+    r.inputs = Inputs{};  // dims of -1: forces the first sync
+    r.body = -1;
+    r.controllerMove = false;
+    r.builtLayer = -1;
+    if (Solid(r) && (!r.btShape || r.btShapeKind != c.kind())) {
+        r.btShape = MakeBtShape(c.kind());
+        r.btShapeKind = c.kind();
+    }
+    Sync(slot);
+    MarkDirty(slot);
+    Attach(slot, FindBody(c));
+    if (Solid(r) && r.body < 0) MarkColliderBuild(slot);
+}
+
+void World::Impl::RemoveCollider(Collider& c) {
+    const int slot = c.slot_;
+    if (slot < 0) return;
+    c.slot_ = -1;
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    if (r.body >= 0) {
+        BodyRec& b = bodies[static_cast<size_t>(r.body)];
+        std::erase(b.members, slot);
+        if (Solid(r)) {
+            Unbuild(b);  // it holds this collider's shape
+            MarkBodyBuild(r.body);
         }
-    }
-    void MarkColliderBuild(int slot) {
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        if (!r.inBuildList) {
-            r.inBuildList = true;
-            buildColliders.push_back(slot);
-        }
-    }
-    void MarkBodyBuild(int b) {
-        BodyRec& r = bodies[static_cast<size_t>(b)];
-        if (!r.inBuildList) {
-            r.inBuildList = true;
-            buildBodies.push_back(b);
-        }
-    }
-
-    bool Solid(const ColliderRec& r) const { return !r.trigger; }
-
-    // The nearest live body among the collider's object and its parents.
-    static int FindBody(const Collider& c) {
-        for (const engine::Transform* t = &c.transform(); t; t = t->parent())
-            for (auto& comp : t->object().components())
-                if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->slot_ >= 0) return rb->slot_;
-        return -1;
-    }
-
-    static bool HasLiveController(const engine::SceneObject& o) {
-        for (auto& comp : o.components())
-            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && cc->registered_) return true;
-        return false;
-    }
-
-    void Attach(int slot, int body) {
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        if (r.body == body) return;
-        if (r.body >= 0) {
-            std::erase(bodies[static_cast<size_t>(r.body)].members, slot);
-            if (Solid(r)) MarkBodyBuild(r.body);
-        }
-        r.body = body;
-        if (body >= 0) {
-            bodies[static_cast<size_t>(body)].members.push_back(slot);
-            if (Solid(r)) MarkBodyBuild(body);
-        }
-        if (Solid(r)) MarkColliderBuild(slot);
-        MarkDirty(slot);
-    }
-
-    void AddCollider(Collider& c) {
-        int slot;
-        if (!freeColliders.empty()) {
-            slot = freeColliders.back();
-            freeColliders.pop_back();
-        } else {
-            slot = static_cast<int>(colliders.size());
-            colliders.emplace_back();
-        }
-        c.slot_ = slot;
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        r.collider = &c;
-        r.trigger = c.isTrigger();
-        r.layer = c.object().layer();
-        r.inputs = Inputs{};  // dims of -1: forces the first sync
         r.body = -1;
-        r.controllerMove = false;
-        r.builtLayer = -1;
-        if (Solid(r) && (!r.btShape || r.btShapeKind != c.kind())) {
-            r.btShape = MakeBtShape(c.kind());
-            r.btShapeKind = c.kind();
+    }
+    DestroyStandalone(r);
+    GridOf(r).Remove(slot);
+    r.collider = nullptr;  // the Bullet shape stays for the slot's next collider
+    ++r.gen;
+    freeColliders.push_back(slot);
+}
+
+void World::Impl::AddBody(RigidBody& rb) {
+    int slot;
+    if (!freeBodies.empty()) {
+        slot = freeBodies.back();
+        freeBodies.pop_back();
+    } else {
+        slot = static_cast<int>(bodies.size());
+        bodies.emplace_back();
+    }
+    rb.slot_ = slot;
+    rb.velocity_ = rb.angularVelocity_ = rb.pendingChange_ = Vec3(0);
+    BodyRec& b = bodies[static_cast<size_t>(slot)];
+    b.rb = &rb;
+    b.members.clear();
+    b.pivot = WorldPoseOf(rb.transform());
+    MarkBodyBuild(slot);
+    Readopt(rb.object());
+}
+
+void World::Impl::RemoveBody(RigidBody& rb) {
+    const int slot = rb.slot_;
+    if (slot < 0) return;
+    rb.slot_ = -1;
+    BodyRec& b = bodies[static_cast<size_t>(slot)];
+    Unbuild(b);
+    orphans.clear();
+    orphans.swap(b.members);  // both keep their capacity for the next body
+    for (int m : orphans) {
+        ColliderRec& r = colliders[static_cast<size_t>(m)];
+        r.body = -1;
+        if (Solid(r)) MarkColliderBuild(m);
+        MarkDirty(m);
+        Attach(m, FindBody(*r.collider));
+    }
+    b.rb = nullptr;
+    ++b.gen;
+    freeBodies.push_back(slot);
+}
+
+// Colliders under `root` move with whichever body is now nearest to them.
+void World::Impl::Readopt(engine::SceneObject& root) {
+    walk.clear();
+    walk.push_back(&root.transform());
+    while (!walk.empty()) {
+        engine::Transform* t = walk.back();
+        walk.pop_back();
+        for (auto& comp : t->object().components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) Attach(c->slot_, FindBody(*c));
+        for (engine::Transform* child : t->children()) walk.push_back(child);
+    }
+}
+
+void World::Impl::DestroyStandalone(ColliderRec& r) {
+    if (!r.standalone) return;
+    bt.removeRigidBody(r.standalone.get());
+    r.standalone.reset();
+}
+
+void World::Impl::Unbuild(BodyRec& b) {
+    if (b.bt) {
+        bt.removeRigidBody(b.bt.get());
+        b.bt.reset();
+    }
+    b.compound.reset();
+    b.placeholder.reset();
+    b.solids.clear();
+}
+
+void World::Impl::BuildStandalone(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    DestroyStandalone(r);
+    if (!r.collider || !Solid(r) || r.body >= 0) return;
+    const bool kinematic = HasLiveController(r.collider->object());
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, r.btShape.get());
+    info.m_startWorldTransform = ShapeFrame(r.pose, r.inputs.centre).ToBt();
+    info.m_friction = 0;
+    info.m_restitution = 0;
+    r.standalone = std::make_unique<btRigidBody>(info);
+    btRigidBody& o = *r.standalone;
+    if (kinematic) {
+        o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        o.setActivationState(DISABLE_DEACTIVATION);
+    }
+    o.setUserIndex(slot);
+    o.setUserIndex2(-1);
+    r.standaloneKinematic = kinematic;
+    r.builtLayer = r.layer;
+    bt.addRigidBody(&o, GroupOf(r.layer), static_cast<int>(layers.CollisionMask(r.layer)));
+}
+
+Frame World::Impl::FrameInBody(const ColliderRec& r, const BodyRec& b) const {
+    const engine::Transform& bodyT = b.rb->transform();
+    if (&r.collider->transform() == &bodyT) return {r.pose.s * r.inputs.centre, Quat(1, 0, 0, 0)};
+    const Pose rel = PoseIn(r.collider->transform(), bodyT, WorldPoseOf(bodyT).s);
+    return ShapeFrame(rel, r.inputs.centre);
+}
+
+void World::Impl::BuildBody(int slot) {
+    BodyRec& b = bodies[static_cast<size_t>(slot)];
+    Unbuild(b);
+    if (!b.rb) return;
+    RigidBody& rb = *b.rb;
+    for (int m : b.members)
+        if (Solid(colliders[static_cast<size_t>(m)])) b.solids.push_back(m);
+    b.kinematic = rb.kinematic_;
+    b.mass = rb.mass_;
+    b.pivot = WorldPoseOf(rb.transform());
+    b.offset = btTransform::getIdentity();
+    b.shapeChanged = false;
+    btCollisionShape* shape;
+    if (b.solids.empty()) {
+        b.placeholder = std::make_unique<btSphereShape>(0.05f);
+        shape = b.placeholder.get();
+    } else if (b.solids.size() == 1) {
+        ColliderRec& r = colliders[static_cast<size_t>(b.solids[0])];
+        r.bodyFrame = FrameInBody(r, b);
+        b.offset = r.bodyFrame.ToBt();
+        shape = r.btShape.get();
+    } else {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+        for (int m : b.solids) {
+            ColliderRec& r = colliders[static_cast<size_t>(m)];
+            r.bodyFrame = FrameInBody(r, b);
+            b.compound->addChildShape(r.bodyFrame.ToBt(), r.btShape.get());
         }
-        Sync(slot);
+        shape = b.compound.get();
+    }
+    const float mass = b.kinematic ? 0.f : std::max(b.mass, kMinSize);
+    btVector3 inertia(0, 0, 0);
+    if (!b.kinematic) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = btTransform(Bt(b.pivot.q), Bt(b.pivot.p)) * b.offset;
+    info.m_friction = 0;
+    info.m_restitution = 0;
+    b.bt = std::make_unique<btRigidBody>(info);
+    btRigidBody& o = *b.bt;
+    if (b.kinematic) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.setActivationState(DISABLE_DEACTIVATION);
+    o.setFlags(0);  // turning about the vertical only: no gyroscopic term to integrate
+    o.setLinearFactor(btVector3(1, 0, 1));
+    o.setAngularFactor(btVector3(0, 1, 0));
+    o.setLinearVelocity(Bt(rb.velocity_));
+    o.setAngularVelocity(Bt(rb.angularVelocity_));
+    o.setUserIndex(b.solids.size() == 1 ? b.solids[0] : -1);
+    o.setUserIndex2(slot);
+    const int layer = rb.object().layer();
+    b.builtLayer = layer;
+    if (b.solids.empty()) bt.addRigidBody(&o, 0, 0);
+    else bt.addRigidBody(&o, GroupOf(layer), static_cast<int>(layers.CollisionMask(layer)));
+}
+
+void World::Impl::BuildPending() {
+    // Bodies first: a collider's standalone object depends on whether a body took it.
+    for (size_t i = 0; i < buildBodies.size(); ++i) {
+        const int b = buildBodies[i];
+        bodies[static_cast<size_t>(b)].inBuildList = false;
+        BuildBody(b);
+    }
+    buildBodies.clear();
+    for (size_t i = 0; i < buildColliders.size(); ++i) {
+        const int c = buildColliders[i];
+        colliders[static_cast<size_t>(c)].inBuildList = false;
+        BuildStandalone(c);
+    }
+    buildColliders.clear();
+}
+
+// Reads the collider and its transform; refreshes its shape where anything changed.
+void World::Impl::Sync(int slot) {
+    ColliderRec& r = colliders[static_cast<size_t>(slot)];
+    Collider& c = *r.collider;
+    const int layer = c.object().layer();
+    if (layer != r.layer) {
+        r.layer = layer;
         MarkDirty(slot);
-        Attach(slot, FindBody(c));
         if (Solid(r) && r.body < 0) MarkColliderBuild(slot);
     }
-
-    void RemoveCollider(Collider& c) {
-        const int slot = c.slot_;
-        if (slot < 0) return;
-        c.slot_ = -1;
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        if (r.body >= 0) {
-            BodyRec& b = bodies[static_cast<size_t>(r.body)];
-            std::erase(b.members, slot);
-            if (Solid(r)) {
-                Unbuild(b);  // it holds this collider's shape
-                MarkBodyBuild(r.body);
-            }
-            r.body = -1;
-        }
-        DestroyStandalone(r);
-        GridOf(r).Remove(slot);
-        r.collider = nullptr;  // the Bullet shape stays for the slot's next collider
-        ++r.gen;
-        freeColliders.push_back(slot);
+    const engine::Transform& t = c.transform();
+    Inputs in;
+    in.parent = t.parent();
+    in.local = LocalPose(t);
+    if (in.parent) in.parentPose = memo.active() ? memo.Get(*in.parent) : WorldPoseOf(*in.parent);
+    in.centre = c.center();
+    in.dims = DimsOf(c);
+    if (std::memcmp(&in, &r.inputs, sizeof(Inputs)) == 0) return;
+    const bool reparented = in.parent != r.inputs.parent;
+    const bool resized = in.centre != r.inputs.centre || in.dims != r.inputs.dims ||
+                         in.local.s != r.inputs.local.s || in.parentPose.s != r.inputs.parentPose.s;
+    r.inputs = in;
+    const Pose pose = in.parent ? Compose(in.parentPose, in.local) : in.local;
+    r.pose = pose;
+    const Vec3 centre = in.centre;
+    const Vec3& dims = in.dims;
+    const Frame frame = ShapeFrame(pose, centre);
+    if (resized) r.sizes = SizesOf(c.kind(), pose.s, dims);
+    const WorldShape shape = ShapeOf(c.kind(), frame, r.sizes);
+    const bool moved = !SameFootprint(shape, r.shape);
+    r.shape = shape;
+    GridOf(r).Set(slot, r.shape.box);  // also puts a reused slot back in
+    if (moved) MarkDirty(slot);
+    if (reparented) Attach(slot, FindBody(c));  // maybe under another body now
+    if (!Solid(r)) return;
+    if (resized) SizeBtShape(*r.btShape, c.kind(), r.sizes);
+    if (r.body >= 0) {
+        BodyRec& b = bodies[static_cast<size_t>(r.body)];
+        if (b.bt && (resized || FrameInBody(r, b) != r.bodyFrame)) b.shapeChanged = true;
+        return;
     }
+    if (!r.standalone) return;
+    btRigidBody& o = *r.standalone;
+    o.setWorldTransform(frame.ToBt());
+    if (!r.controllerMove) o.setInterpolationWorldTransform(frame.ToBt());
+    if (!r.standaloneKinematic || resized) bt.updateSingleAabb(&o);
+}
 
-    void AddBody(RigidBody& rb) {
-        int slot;
-        if (!freeBodies.empty()) {
-            slot = freeBodies.back();
-            freeBodies.pop_back();
-        } else {
-            slot = static_cast<int>(bodies.size());
-            bodies.emplace_back();
-        }
-        rb.slot_ = slot;
-        rb.velocity_ = rb.angularVelocity_ = rb.pendingChange_ = Vec3(0);
-        BodyRec& b = bodies[static_cast<size_t>(slot)];
-        b.rb = &rb;
-        b.members.clear();
-        b.pivot = WorldPoseOf(rb.transform());
-        MarkBodyBuild(slot);
-        Readopt(rb.object());
-    }
-
-    void RemoveBody(RigidBody& rb) {
-        const int slot = rb.slot_;
-        if (slot < 0) return;
-        rb.slot_ = -1;
-        BodyRec& b = bodies[static_cast<size_t>(slot)];
-        Unbuild(b);
-        orphans.clear();
-        orphans.swap(b.members);  // both keep their capacity for the next body
-        for (int m : orphans) {
-            ColliderRec& r = colliders[static_cast<size_t>(m)];
-            r.body = -1;
-            if (Solid(r)) MarkColliderBuild(m);
-            MarkDirty(m);
-            Attach(m, FindBody(*r.collider));
-        }
-        b.rb = nullptr;
-        ++b.gen;
-        freeBodies.push_back(slot);
-    }
-
-    // Colliders under `root` move with whichever body is now nearest to them.
-    void Readopt(engine::SceneObject& root) {
-        walk.clear();
-        walk.push_back(&root.transform());
-        while (!walk.empty()) {
-            engine::Transform* t = walk.back();
-            walk.pop_back();
-            for (auto& comp : t->object().components())
-                if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) Attach(c->slot_, FindBody(*c));
-            for (engine::Transform* child : t->children()) walk.push_back(child);
-        }
-    }
-
-    // --- Bullet objects ----------------------------------------------------------------------
-
-    void DestroyStandalone(ColliderRec& r) {
-        if (!r.standalone) return;
-        bt.removeRigidBody(r.standalone.get());
-        r.standalone.reset();
-    }
-
-    void Unbuild(BodyRec& b) {
-        if (b.bt) {
-            bt.removeRigidBody(b.bt.get());
-            b.bt.reset();
-        }
-        b.compound.reset();
-        b.placeholder.reset();
-        b.solids.clear();
-    }
-
-    void BuildStandalone(int slot) {
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        DestroyStandalone(r);
-        if (!r.collider || !Solid(r) || r.body >= 0) return;
-        const bool kinematic = HasLiveController(r.collider->object());
-        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, r.btShape.get());
-        info.m_startWorldTransform = ShapeFrame(r.pose, r.inputs.centre).ToBt();
-        info.m_friction = 0;
-        info.m_restitution = 0;
-        r.standalone = std::make_unique<btRigidBody>(info);
-        btRigidBody& o = *r.standalone;
-        if (kinematic) {
-            o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            o.setActivationState(DISABLE_DEACTIVATION);
-        }
-        o.setUserIndex(slot);
-        o.setUserIndex2(-1);
-        r.standaloneKinematic = kinematic;
-        r.builtLayer = r.layer;
-        bt.addRigidBody(&o, GroupOf(r.layer), static_cast<int>(layers.CollisionMask(r.layer)));
-    }
-
-    Frame FrameInBody(const ColliderRec& r, const BodyRec& b) const {
-        const engine::Transform& bodyT = b.rb->transform();
-        if (&r.collider->transform() == &bodyT) return {r.pose.s * r.inputs.centre, Quat(1, 0, 0, 0)};
-        const Pose rel = PoseIn(r.collider->transform(), bodyT, WorldPoseOf(bodyT).s);
-        return ShapeFrame(rel, r.inputs.centre);
-    }
-
-    void BuildBody(int slot) {
-        BodyRec& b = bodies[static_cast<size_t>(slot)];
-        Unbuild(b);
-        if (!b.rb) return;
-        RigidBody& rb = *b.rb;
-        for (int m : b.members)
-            if (Solid(colliders[static_cast<size_t>(m)])) b.solids.push_back(m);
-        b.kinematic = rb.kinematic_;
-        b.mass = rb.mass_;
-        b.pivot = WorldPoseOf(rb.transform());
-        b.offset = btTransform::getIdentity();
-        b.shapeChanged = false;
-        btCollisionShape* shape;
-        if (b.solids.empty()) {
-            b.placeholder = std::make_unique<btSphereShape>(0.05f);
-            shape = b.placeholder.get();
-        } else if (b.solids.size() == 1) {
-            ColliderRec& r = colliders[static_cast<size_t>(b.solids[0])];
+void World::Impl::ApplyBodyShape(BodyRec& b) {
+    b.shapeChanged = false;
+    if (b.solids.size() == 1) {
+        ColliderRec& r = colliders[static_cast<size_t>(b.solids[0])];
+        r.bodyFrame = FrameInBody(r, b);
+        b.offset = r.bodyFrame.ToBt();
+    } else if (b.compound) {
+        for (int i = 0; i < static_cast<int>(b.solids.size()); ++i) {
+            ColliderRec& r = colliders[static_cast<size_t>(b.solids[static_cast<size_t>(i)])];
             r.bodyFrame = FrameInBody(r, b);
-            b.offset = r.bodyFrame.ToBt();
-            shape = r.btShape.get();
-        } else {
-            b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
-            for (int m : b.solids) {
-                ColliderRec& r = colliders[static_cast<size_t>(m)];
-                r.bodyFrame = FrameInBody(r, b);
-                b.compound->addChildShape(r.bodyFrame.ToBt(), r.btShape.get());
-            }
-            shape = b.compound.get();
+            b.compound->updateChildTransform(i, r.bodyFrame.ToBt(), false);
         }
-        const float mass = b.kinematic ? 0.f : std::max(b.mass, kMinSize);
-        btVector3 inertia(0, 0, 0);
-        if (!b.kinematic) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-        info.m_startWorldTransform = btTransform(Bt(b.pivot.q), Bt(b.pivot.p)) * b.offset;
-        info.m_friction = 0;
-        info.m_restitution = 0;
-        b.bt = std::make_unique<btRigidBody>(info);
-        btRigidBody& o = *b.bt;
-        if (b.kinematic) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        o.setActivationState(DISABLE_DEACTIVATION);
-        o.setFlags(0);  // turning about the vertical only: no gyroscopic term to integrate
-        o.setLinearFactor(btVector3(1, 0, 1));
-        o.setAngularFactor(btVector3(0, 1, 0));
-        o.setLinearVelocity(Bt(rb.velocity_));
-        o.setAngularVelocity(Bt(rb.angularVelocity_));
-        o.setUserIndex(b.solids.size() == 1 ? b.solids[0] : -1);
-        o.setUserIndex2(slot);
-        const int layer = rb.object().layer();
-        b.builtLayer = layer;
-        if (b.solids.empty()) bt.addRigidBody(&o, 0, 0);
-        else bt.addRigidBody(&o, GroupOf(layer), static_cast<int>(layers.CollisionMask(layer)));
+        b.compound->recalculateLocalAabb();
     }
+    if (!b.kinematic) SetMass(b);
+}
 
-    void BuildPending() {
-        // Bodies first: a collider's standalone object depends on whether a body took it.
-        for (size_t i = 0; i < buildBodies.size(); ++i) {
-            const int b = buildBodies[i];
-            bodies[static_cast<size_t>(b)].inBuildList = false;
-            BuildBody(b);
-        }
-        buildBodies.clear();
-        for (size_t i = 0; i < buildColliders.size(); ++i) {
-            const int c = buildColliders[i];
-            colliders[static_cast<size_t>(c)].inBuildList = false;
-            BuildStandalone(c);
-        }
-        buildColliders.clear();
+void World::Impl::SetMass(BodyRec& b) {
+    b.mass = b.rb->mass_;
+    const float mass = std::max(b.mass, kMinSize);
+    btVector3 inertia(0, 0, 0);
+    b.bt->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    b.bt->setMassProps(mass, inertia);
+    b.bt->updateInertiaTensor();
+}
+
+// Reads the body's transform: teleports dynamic bodies that were moved, leads kinematic ones.
+void World::Impl::SyncBody(int slot) {
+    BodyRec& b = bodies[static_cast<size_t>(slot)];
+    if (!b.bt) return;
+    RigidBody& rb = *b.rb;
+    if (rb.kinematic_ != b.kinematic || rb.object().layer() != b.builtLayer) {
+        BuildBody(slot);
+        return;
     }
-
-    // --- sync ------------------------------------------------------------------------------
-
-    // Reads the collider and its transform; refreshes its shape where anything changed.
-    void Sync(int slot) {
-        ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        Collider& c = *r.collider;
-        const int layer = c.object().layer();
-        if (layer != r.layer) {
-            r.layer = layer;
-            MarkDirty(slot);
-            if (Solid(r) && r.body < 0) MarkColliderBuild(slot);
-        }
-        const engine::Transform& t = c.transform();
-        Inputs in;
-        in.parent = t.parent();
-        in.local = LocalPose(t);
-        if (in.parent) in.parentPose = memo.active() ? memo.Get(*in.parent) : WorldPoseOf(*in.parent);
-        in.centre = c.center();
-        in.dims = DimsOf(c);
-        if (std::memcmp(&in, &r.inputs, sizeof(Inputs)) == 0) return;
-        const bool reparented = in.parent != r.inputs.parent;
-        const bool resized = in.centre != r.inputs.centre || in.dims != r.inputs.dims ||
-                             in.local.s != r.inputs.local.s || in.parentPose.s != r.inputs.parentPose.s;
-        r.inputs = in;
-        const Pose pose = in.parent ? Compose(in.parentPose, in.local) : in.local;
-        r.pose = pose;
-        const Vec3 centre = in.centre;
-        const Vec3& dims = in.dims;
-        const Frame frame = ShapeFrame(pose, centre);
-        if (resized) r.sizes = SizesOf(c.kind(), pose.s, dims);
-        const WorldShape shape = ShapeOf(c.kind(), frame, r.sizes);
-        const bool moved = !SameFootprint(shape, r.shape);
-        r.shape = shape;
-        GridOf(r).Set(slot, r.shape.box);  // also puts a reused slot back in
-        if (moved) MarkDirty(slot);
-        if (reparented) Attach(slot, FindBody(c));  // maybe under another body now
-        if (!Solid(r)) return;
-        if (resized) SizeBtShape(*r.btShape, c.kind(), r.sizes);
-        if (r.body >= 0) {
-            BodyRec& b = bodies[static_cast<size_t>(r.body)];
-            if (b.bt && (resized || FrameInBody(r, b) != r.bodyFrame)) b.shapeChanged = true;
-            return;
-        }
-        if (!r.standalone) return;
-        btRigidBody& o = *r.standalone;
-        o.setWorldTransform(frame.ToBt());
-        if (!r.controllerMove) o.setInterpolationWorldTransform(frame.ToBt());
-        if (!r.standaloneKinematic || resized) bt.updateSingleAabb(&o);
+    const Pose pivot = WorldPoseOf(rb.transform());
+    if (!b.kinematic && !(pivot == b.pivot))
+        for (int m : b.members) Sync(m);
+    bool place = false;
+    if (b.shapeChanged) {
+        ApplyBodyShape(b);
+        place = true;
     }
-
-    void ApplyBodyShape(BodyRec& b) {
-        b.shapeChanged = false;
-        if (b.solids.size() == 1) {
-            ColliderRec& r = colliders[static_cast<size_t>(b.solids[0])];
-            r.bodyFrame = FrameInBody(r, b);
-            b.offset = r.bodyFrame.ToBt();
-        } else if (b.compound) {
-            for (int i = 0; i < static_cast<int>(b.solids.size()); ++i) {
-                ColliderRec& r = colliders[static_cast<size_t>(b.solids[static_cast<size_t>(i)])];
-                r.bodyFrame = FrameInBody(r, b);
-                b.compound->updateChildTransform(i, r.bodyFrame.ToBt(), false);
-            }
-            b.compound->recalculateLocalAabb();
-        }
-        if (!b.kinematic) SetMass(b);
+    const btTransform target = btTransform(Bt(pivot.q), Bt(pivot.p)) * b.offset;
+    if (b.kinematic) {
+        b.pivot = pivot;
+        b.bt->setWorldTransform(target);
+        return;
     }
-
-    void SetMass(BodyRec& b) {
-        b.mass = b.rb->mass_;
-        const float mass = std::max(b.mass, kMinSize);
-        btVector3 inertia(0, 0, 0);
-        b.bt->getCollisionShape()->calculateLocalInertia(mass, inertia);
-        b.bt->setMassProps(mass, inertia);
-        b.bt->updateInertiaTensor();
+    if (rb.mass_ != b.mass) SetMass(b);
+    if (place || !(pivot == b.pivot)) {
+        b.pivot = pivot;
+        b.bt->setWorldTransform(target);
+        b.bt->setInterpolationWorldTransform(target);
     }
+}
 
-    // Reads the body's transform: teleports dynamic bodies that were moved, leads kinematic ones.
-    void SyncBody(int slot) {
-        BodyRec& b = bodies[static_cast<size_t>(slot)];
-        if (!b.bt) return;
+bool World::Impl::MovesWithDynamicBody(const ColliderRec& r) const {
+    if (r.body < 0) return false;
+    const BodyRec& b = bodies[static_cast<size_t>(r.body)];
+    return b.bt && !b.kinematic;
+}
+
+void World::Impl::SyncAll() {
+    memo.Begin();
+    // Colliders of dynamic bodies were read after the last step; their body reads them
+    // again only when its transform was moved since.
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].collider && !MovesWithDynamicBody(colliders[i])) Sync(static_cast<int>(i));
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i].rb) SyncBody(static_cast<int>(i));
+    memo.End();
+}
+
+void World::Impl::ApplyVelocities(float dt) {
+    for (BodyRec& b : bodies) {
+        if (!b.rb || !b.bt) continue;
         RigidBody& rb = *b.rb;
-        if (rb.kinematic_ != b.kinematic || rb.object().layer() != b.builtLayer) {
-            BuildBody(slot);
-            return;
-        }
-        const Pose pivot = WorldPoseOf(rb.transform());
-        if (!b.kinematic && !(pivot == b.pivot))
-            for (int m : b.members) Sync(m);
-        bool place = false;
-        if (b.shapeChanged) {
-            ApplyBodyShape(b);
-            place = true;
-        }
-        const btTransform target = btTransform(Bt(pivot.q), Bt(pivot.p)) * b.offset;
         if (b.kinematic) {
-            b.pivot = pivot;
-            b.bt->setWorldTransform(target);
-            return;
-        }
-        if (rb.mass_ != b.mass) SetMass(b);
-        if (place || !(pivot == b.pivot)) {
-            b.pivot = pivot;
-            b.bt->setWorldTransform(target);
-            b.bt->setInterpolationWorldTransform(target);
-        }
-    }
-
-    bool MovesWithDynamicBody(const ColliderRec& r) const {
-        if (r.body < 0) return false;
-        const BodyRec& b = bodies[static_cast<size_t>(r.body)];
-        return b.bt && !b.kinematic;
-    }
-
-    void SyncAll() {
-        memo.Begin();
-        // Colliders of dynamic bodies were read after the last step; their body reads them
-        // again only when its transform was moved since.
-        for (size_t i = 0; i < colliders.size(); ++i)
-            if (colliders[i].collider && !MovesWithDynamicBody(colliders[i])) Sync(static_cast<int>(i));
-        for (size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i].rb) SyncBody(static_cast<int>(i));
-        memo.End();
-    }
-
-    // --- character controllers ---------------------------------------------------------------
-
-    bool Blocks(const ColliderRec& self, int otherSlot) const {
-        const ColliderRec& o = colliders[static_cast<size_t>(otherSlot)];
-        if (!o.collider || o.trigger || &o.collider->object() == &self.collider->object()) return false;
-        if (o.body >= 0 && !bodies[static_cast<size_t>(o.body)].kinematic) return false;
-        if (o.body >= 0 && o.body == self.body) return false;
-        return layers.Collides(self.layer, o.collider->object().layer());
-    }
-
-    // Pushes `offset` out of whatever blocks the shape placed there.
-    void Depenetrate(int slot, const WorldShape& base, Vec3& offset) {
-        const ColliderRec& self = colliders[static_cast<size_t>(slot)];
-        for (int iteration = 0; iteration < 4; ++iteration) {
-            WorldShape placed = detail::Translated(base, offset);
-            bool pushed = false;
-            solids.Query(placed.box, [&](int other) {
-                if (other == slot || !Blocks(self, other)) return;
-                const WorldShape& obstacle = colliders[static_cast<size_t>(other)].shape;
-                Vec3 normal;
-                float depth;
-                if (!detail::Penetration(placed, obstacle, normal, depth) || depth < 1e-5f) return;
-                const Vec3 flat = engine::Flat(normal);
-                const float len = glm::length(flat);
-                if (len < 0.2f) return;  // touching from above or below: no sideways push
-                const Vec3 push = flat / len * (depth / len);
-                offset += push;
-                placed = detail::Translated(placed, push);
-                pushed = true;
-            });
-            if (!pushed) break;
-        }
-    }
-
-    void MoveController(CharacterController& cc, float dt) {
-        engine::Transform& t = cc.transform();
-        Vec3 axes = engine::Flat(cc.input_);
-        const float len = glm::length(axes);
-        if (len > 1) axes /= len;
-        const Vec3 velocity = axes * cc.maxSpeed_;
-        const Vec3 start = t.position();
-        const Vec3 move = velocity * dt;
-
-        int slot = -1;
-        if (auto* capsule = cc.object().GetComponent<CapsuleCollider>(); capsule && capsule->slot_ >= 0)
-            slot = capsule->slot_;
-        Vec3 offset(0);
-        if (slot < 0) {
-            offset = move;
-        } else {
-            const WorldShape base = colliders[static_cast<size_t>(slot)].shape;
-            const float stepLength = std::max(base.radius * 0.5f, 0.05f);
-            const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(move) / stepLength)), 1, 32);
-            for (int i = 0; i < steps; ++i) {
-                offset += move / static_cast<float>(steps);
-                Depenetrate(slot, base, offset);
-            }
-        }
-        if (offset != Vec3(0)) t.SetPosition(start + offset);
-        if (cc.turnSharpness_ > 0 && glm::length(velocity) > 1e-4f) {
-            const Quat target = engine::LookRotation(velocity);
-            const float k = 1.f - std::exp(-cc.turnSharpness_ * dt);
-            t.SetRotation(glm::slerp(t.rotation(), target, k));
-        }
-        cc.velocity_ = engine::Flat(offset) / dt;
-        if (slot >= 0) {
-            ColliderRec& r = colliders[static_cast<size_t>(slot)];
-            r.controllerMove = true;
-            Sync(slot);
-            r.controllerMove = false;
-            if (r.body >= 0) SyncBody(r.body);
-        }
-    }
-
-    // --- simulation ------------------------------------------------------------------------
-
-    void ApplyVelocities(float dt) {
-        for (BodyRec& b : bodies) {
-            if (!b.rb || !b.bt) continue;
-            RigidBody& rb = *b.rb;
-            if (b.kinematic) {
-                rb.pendingChange_ = Vec3(0);
-                continue;
-            }
-            Vec3 v = rb.velocity_ + rb.pendingChange_;
             rb.pendingChange_ = Vec3(0);
-            v = engine::Flat(v) / (1.f + std::max(rb.drag_, 0.f) * dt);
-            const float w = rb.angularVelocity_.y / (1.f + std::max(rb.angularDrag_, 0.f) * dt);
-            b.bt->setLinearVelocity(Bt(v));
-            b.bt->setAngularVelocity(btVector3(0, w, 0));
+            continue;
         }
+        Vec3 v = rb.velocity_ + rb.pendingChange_;
+        rb.pendingChange_ = Vec3(0);
+        v = engine::Flat(v) / (1.f + std::max(rb.drag_, 0.f) * dt);
+        const float w = rb.angularVelocity_.y / (1.f + std::max(rb.angularDrag_, 0.f) * dt);
+        b.bt->setLinearVelocity(Bt(v));
+        b.bt->setAngularVelocity(btVector3(0, w, 0));
     }
+}
 
-    void WriteBack() {
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            BodyRec& b = bodies[i];
-            if (!b.rb || !b.bt) continue;
-            RigidBody& rb = *b.rb;
-            const Vec3 v = FromBt(b.bt->getLinearVelocity());
-            rb.velocity_ = engine::Flat(v);
-            rb.angularVelocity_ = Vec3(0, b.bt->getAngularVelocity().y(), 0);
-            if (b.kinematic) continue;
-            const btTransform& world = b.bt->getWorldTransform();
-            const Quat q = glm::normalize(FromBt(world.getRotation()) * glm::conjugate(FromBt(b.offset.getRotation())));
-            Vec3 p = FromBt(world.getOrigin()) - q * FromBt(b.offset.getOrigin());
-            p.y = b.pivot.p.y;  // no vertical motion: the height stays exactly as it was
-            engine::Transform& t = rb.transform();
-            if (p != b.pivot.p) t.SetPosition(p);
-            if (q != b.pivot.q) t.SetRotation(q);
-            b.pivot = WorldPoseOf(t);
-            for (int m : b.members) Sync(m);
-        }
+void World::Impl::WriteBack() {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyRec& b = bodies[i];
+        if (!b.rb || !b.bt) continue;
+        RigidBody& rb = *b.rb;
+        const Vec3 v = FromBt(b.bt->getLinearVelocity());
+        rb.velocity_ = engine::Flat(v);
+        rb.angularVelocity_ = Vec3(0, b.bt->getAngularVelocity().y(), 0);
+        if (b.kinematic) continue;
+        const btTransform& world = b.bt->getWorldTransform();
+        const Quat q = glm::normalize(FromBt(world.getRotation()) * glm::conjugate(FromBt(b.offset.getRotation())));
+        Vec3 p = FromBt(world.getOrigin()) - q * FromBt(b.offset.getOrigin());
+        p.y = b.pivot.p.y;  // no vertical motion: the height stays exactly as it was
+        engine::Transform& t = rb.transform();
+        if (p != b.pivot.p) t.SetPosition(p);
+        if (q != b.pivot.q) t.SetRotation(q);
+        b.pivot = WorldPoseOf(t);
+        for (int m : b.members) Sync(m);
     }
+}
 
-    // --- pairs -----------------------------------------------------------------------------
+void World::Impl::Step(float dt) {
+    if (dt <= 0) return;
+    BuildPending();
+    SyncAll();
+    for (size_t i = 0; i < controllers.size(); ++i) MoveController(*controllers[i], dt);
+    BuildPending();  // layer changes seen by the sync
+    ApplyVelocities(dt);
+    bt.stepSimulation(dt, 0, dt);
+    WriteBack();
 
-    bool Valid(int slot, std::uint32_t gen) const {
-        const ColliderRec& r = colliders[static_cast<size_t>(slot)];
-        return r.collider && r.gen == gen;
+    FindTriggerPairs();
+    FindCollisionPairs();
+    for (int slot : dirty) {
+        ColliderRec& r = colliders[static_cast<size_t>(slot)];
+        r.dirty = false;
+        r.inDirtyList = false;
     }
-    bool Valid(const Pair& p) const { return Valid(p.a, p.ga) && Valid(p.b, p.gb); }
+    dirty.clear();
+    Diff(triggerPairs, nextTriggerPairs, EventKind::TriggerExit, EventKind::TriggerEnter);
+    Diff(collisionPairs, nextCollisionPairs, EventKind::CollisionExit, EventKind::CollisionEnter);
+    triggerPairs.swap(nextTriggerPairs);
+    collisionPairs.swap(nextCollisionPairs);
+    Dispatch();
+}
 
-    Pair MakePair(int x, int y) const {
-        if (x > y) std::swap(x, y);
-        return {x, y, colliders[static_cast<size_t>(x)].gen, colliders[static_cast<size_t>(y)].gen};
+int World::Impl::OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, Collider** out, int capacity) {
+    if (capacity <= 0 || radius < 0) return 0;
+    const Aabb box{centre - Vec3(radius), centre + Vec3(radius)};
+    int count = 0;
+    auto visit = [&](int id) {
+        if (count >= capacity) return;
+        const ColliderRec& r = colliders[static_cast<size_t>(id)];
+        if (!r.collider || !(mask & Layers::Bit(r.collider->object().layer()))) return;
+        if (!r.shape.box.Overlaps(box) || !detail::OverlapsSphere(r.shape, centre, radius)) return;
+        out[count++] = r.collider;
+    };
+    solids.Query(box, visit);
+    triggers.Query(box, visit);
+    return count;
+}
+
+void World::Impl::Relayer() {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (!colliders[i].collider) continue;
+        MarkDirty(static_cast<int>(i));
+        if (Solid(colliders[i]) && colliders[i].body < 0) MarkColliderBuild(static_cast<int>(i));
     }
-
-    bool Related(const ColliderRec& a, const ColliderRec& b) const {
-        return &a.collider->object() == &b.collider->object() || (a.body >= 0 && a.body == b.body);
-    }
-
-    void FindTriggerPairs() {
-        // Pairs of colliders that did not change carry over in order; only new finds need sorting.
-        carried.clear();
-        found.clear();
-        for (const Pair& p : triggerPairs)
-            if (Valid(p) && !colliders[static_cast<size_t>(p.a)].dirty && !colliders[static_cast<size_t>(p.b)].dirty)
-                carried.push_back(p);
-        for (size_t i = 0; i < dirty.size(); ++i) {
-            const int slot = dirty[i];
-            const ColliderRec& d = colliders[static_cast<size_t>(slot)];
-            if (!d.collider) continue;
-            auto consider = [&](int other) {
-                if (other == slot) return;
-                const ColliderRec& o = colliders[static_cast<size_t>(other)];
-                if (o.dirty && other < slot) return;  // tested from the other side
-                if (!layers.Collides(d.layer, o.layer) || Related(d, o)) return;
-                if (!detail::Overlaps(d.shape, o.shape)) return;
-                found.push_back(MakePair(slot, other));
-            };
-            triggers.Query(d.shape.box, consider);
-            if (d.trigger) solids.Query(d.shape.box, consider);
-        }
-        auto byKey = [](const Pair& x, const Pair& y) { return x.key() < y.key(); };
-        std::sort(found.begin(), found.end(), byKey);
-        nextTriggerPairs.resize(carried.size() + found.size());
-        std::merge(carried.begin(), carried.end(), found.begin(), found.end(), nextTriggerPairs.begin(), byKey);
-    }
-
-    int SlotOf(const btCollisionObject* o, int child) const {
-        if (o->getUserIndex() >= 0) return o->getUserIndex();
-        const int b = o->getUserIndex2();
-        if (b < 0 || child < 0) return -1;
-        const auto& solids = bodies[static_cast<size_t>(b)].solids;
-        return child < static_cast<int>(solids.size()) ? solids[static_cast<size_t>(child)] : -1;
-    }
-
-    void FindCollisionPairs() {
-        nextCollisionPairs.clear();
-        const int manifolds = dispatcher.getNumManifolds();
-        for (int i = 0; i < manifolds; ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const int contacts = m->getNumContacts();
-            if (contacts == 0) continue;
-            const btCollisionObject* o0 = m->getBody0();
-            const btCollisionObject* o1 = m->getBody1();
-            const bool single = o0->getUserIndex() >= 0 && o1->getUserIndex() >= 0;
-            for (int j = 0; j < contacts; ++j) {
-                const btManifoldPoint& pt = m->getContactPoint(j);
-                const int s0 = SlotOf(o0, pt.m_index0), s1 = SlotOf(o1, pt.m_index1);
-                if (s0 >= 0 && s1 >= 0 && s0 != s1 &&
-                    !Related(colliders[static_cast<size_t>(s0)], colliders[static_cast<size_t>(s1)]))
-                    nextCollisionPairs.push_back(MakePair(s0, s1));
-                if (single) break;
-            }
-        }
-        std::sort(nextCollisionPairs.begin(), nextCollisionPairs.end(),
-                  [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
-        nextCollisionPairs.erase(std::unique(nextCollisionPairs.begin(), nextCollisionPairs.end(),
-                                             [](const Pair& x, const Pair& y) { return x.key() == y.key(); }),
-                                 nextCollisionPairs.end());
-    }
-
-    // Exits for live pairs that ended, enters for new ones; pairs of dead colliders just go.
-    void Diff(const std::vector<Pair>& before, const std::vector<Pair>& after, EventKind exit, EventKind enter) {
-        size_t i = 0, j = 0;
-        while (i < before.size() || j < after.size()) {
-            if (i < before.size() && !Valid(before[i])) {
-                ++i;
-                continue;
-            }
-            if (j >= after.size() || (i < before.size() && before[i].key() < after[j].key())) {
-                events.push_back({exit, before[i++]});
-            } else if (i >= before.size() || after[j].key() < before[i].key()) {
-                events.push_back({enter, after[j++]});
-            } else {
-                ++i;
-                ++j;
-            }
-        }
-    }
-
-    void Deliver(Collider& self, Collider& other, EventKind kind) {
-        const engine::Handle<engine::Component> otherHandle(&other);
-        const size_t start = scratch.size();
-        for (auto& c : self.object().components()) scratch.emplace_back(c.get());
-        const size_t end = scratch.size();
-        for (size_t i = start; i < end; ++i) {
-            engine::Component* c = scratch[i].get();
-            engine::Component* o = otherHandle.get();
-            if (!o) break;
-            if (!c || !c->IsActiveAndEnabled()) continue;
-            switch (kind) {
-                case EventKind::TriggerEnter: c->OnTriggerEnter(*o); break;
-                case EventKind::TriggerExit: c->OnTriggerExit(*o); break;
-                case EventKind::CollisionEnter: c->OnCollisionEnter(*o); break;
-                case EventKind::CollisionExit: c->OnCollisionExit(*o); break;
-            }
-        }
-        scratch.resize(start);
-    }
-
-    Collider* LiveCollider(int slot, std::uint32_t gen) const {
-        if (!Valid(slot, gen)) return nullptr;
-        Collider* c = colliders[static_cast<size_t>(slot)].collider;
-        return c->IsActiveAndEnabled() ? c : nullptr;
-    }
-
-    void Dispatch() {
-        for (size_t i = 0; i < events.size(); ++i) {
-            const Event e = events[i];
-            Collider* a = LiveCollider(e.pair.a, e.pair.ga);
-            Collider* b = LiveCollider(e.pair.b, e.pair.gb);
-            if (!a || !b) continue;
-            Deliver(*a, *b, e.kind);
-            a = LiveCollider(e.pair.a, e.pair.ga);
-            b = LiveCollider(e.pair.b, e.pair.gb);
-            if (!a || !b) continue;
-            Deliver(*b, *a, e.kind);
-        }
-        events.clear();
-    }
-
-    void Step(float dt) {
-        if (dt <= 0) return;
-        BuildPending();
-        SyncAll();
-        for (size_t i = 0; i < controllers.size(); ++i) MoveController(*controllers[i], dt);
-        BuildPending();  // layer changes seen by the sync
-        ApplyVelocities(dt);
-        bt.stepSimulation(dt, 0, dt);
-        WriteBack();
-
-        FindTriggerPairs();
-        FindCollisionPairs();
-        for (int slot : dirty) {
-            ColliderRec& r = colliders[static_cast<size_t>(slot)];
-            r.dirty = false;
-            r.inDirtyList = false;
-        }
-        dirty.clear();
-        Diff(triggerPairs, nextTriggerPairs, EventKind::TriggerExit, EventKind::TriggerEnter);
-        Diff(collisionPairs, nextCollisionPairs, EventKind::CollisionExit, EventKind::CollisionEnter);
-        triggerPairs.swap(nextTriggerPairs);
-        collisionPairs.swap(nextCollisionPairs);
-        Dispatch();
-    }
-
-    int OverlapSphere(Vec3 centre, float radius, std::uint32_t mask, Collider** out, int capacity) {
-        if (capacity <= 0 || radius < 0) return 0;
-        const Aabb box{centre - Vec3(radius), centre + Vec3(radius)};
-        int count = 0;
-        auto visit = [&](int id) {
-            if (count >= capacity) return;
-            const ColliderRec& r = colliders[static_cast<size_t>(id)];
-            if (!r.collider || !(mask & Layers::Bit(r.collider->object().layer()))) return;
-            if (!r.shape.box.Overlaps(box) || !detail::OverlapsSphere(r.shape, centre, radius)) return;
-            out[count++] = r.collider;
-        };
-        solids.Query(box, visit);
-        triggers.Query(box, visit);
-        return count;
-    }
-
-    void Relayer() {
-        for (size_t i = 0; i < colliders.size(); ++i) {
-            if (!colliders[i].collider) continue;
-            MarkDirty(static_cast<int>(i));
-            if (Solid(colliders[i]) && colliders[i].body < 0) MarkColliderBuild(static_cast<int>(i));
-        }
-        for (size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i].rb) MarkBodyBuild(static_cast<int>(i));
-    }
-};
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i].rb) MarkBodyBuild(static_cast<int>(i));
+}
 
 World::World() : impl_(std::make_unique<Impl>()) {}
 World::~World() = default;
