@@ -1,5 +1,3 @@
-// The player the headless runner puts in front of the game: it steers the hero away from the
-// nearest enemies and toward pick-ups, and answers the screens, all through input and clicks.
 #include "Autopilot.h"
 
 #include <algorithm>

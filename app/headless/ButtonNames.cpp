@@ -1,5 +1,3 @@
-// How the autopilot reads a button: the words of its name, and whether they say it is the way
-// out of an offer without watching anything.
 #include "ButtonNames.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The headless runner as a program: the command line, the data folder and its log, the runs,
-// and the exit status (0 played, 1 error, 2 bad command line).
 #include "Cli.h"
 
 #include <cstdio>

@@ -1,5 +1,3 @@
-// What the headless runner reads of the running game: the game-loop state, the hero, the live
-// enemies, pick-ups near a point, the run's counters and which screens are up. Read only.
 #include "GameView.h"
 
 #include <algorithm>

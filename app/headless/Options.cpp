@@ -1,5 +1,3 @@
-// The headless runner's command line: how many runs, the seed and fixed step, where data goes,
-// how the autopilot answers offers, and the limits that stop a run or the whole session.
 #include "Options.h"
 
 #include <cerrno>

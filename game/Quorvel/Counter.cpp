@@ -1,4 +1,3 @@
-// An animated number label: counts from the number it shows to a new one over its duration.
 #include "Quorvel/Counter.h"
 
 #include <cmath>

@@ -1,4 +1,3 @@
-// One row of the leaderboard pop-up: a flag, a name and a place.
 #include "Quorvel/Item.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The leaderboard pop-up's tuning: the invented players' names and flags, the title, the rise
-// and fall marks and colours, the durations and the rank ranges.
 #include "Quorvel/LeaderBoardData.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The rank pop-up's owner: one per game, it writes the shown rank to its preference and shows
-// and hides the leaderboard pop-up, made from its template when first needed.
 #include "Quorvel/Leaderboard.h"
 
 #include <utility>

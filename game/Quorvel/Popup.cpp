@@ -1,5 +1,3 @@
-// The leaderboard pop-up: rows of invented players around the player's place, the player's
-// own row floating from the old place to the new one while its number counts.
 #include "Quorvel/Popup.h"
 
 #include <algorithm>

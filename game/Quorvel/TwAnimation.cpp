@@ -1,4 +1,3 @@
-// A small tween of one float run as a routine on its owner, on game time; one per owner.
 #include "Quorvel/TwAnimation.h"
 
 #include <memory>

@@ -1,4 +1,3 @@
-// A loose scene trigger: an enemy walking into it raises the split event and the bonus goes.
 #include "Scripts/Bonus.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Takes the game loop's first step when the game scene starts: the reset state, which
-// passes on to the hero choice, then the offline-reward screen.
 #include "Scripts/GameBootstrapper.h"
 
 #include "di/Di.h"

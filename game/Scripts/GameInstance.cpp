@@ -1,5 +1,3 @@
-// The process-wide start-up object of the loader scene: waits until the advertisement
-// manager is ready, keeps the screen awake, switches ads off and loads the game scene.
 #include "Scripts/GameInstance.h"
 
 #include "engine/Handle.h"

@@ -1,5 +1,3 @@
-// The game's two scenes: the loader, which comes first, and the game scene "Develop".
-// Each is laid out from its scene template; the game scene then builds its container.
 #include "Scripts/GameScenes.h"
 
 #include <memory>

@@ -1,4 +1,3 @@
-// Removes its object a few seconds after the object is made.
 #include "Scripts/GunDeathTimer.h"
 
 #include "engine/Fields.h"

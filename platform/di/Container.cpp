@@ -1,5 +1,3 @@
-// The container: bindings declared by installers, each one shared instance reachable
-// by its class and, if asked, its interfaces; created eagerly at Build or on first use.
 #include "di/Container.h"
 
 #include <algorithm>

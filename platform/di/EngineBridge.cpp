@@ -1,5 +1,3 @@
-// Joins the container to the engine: templates instantiated with injection, the scene's
-// components injected while the container is built, and templates as binding sources.
 #include "di/EngineBridge.h"
 
 #include <exception>

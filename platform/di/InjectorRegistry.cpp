@@ -1,5 +1,3 @@
-// Injection of objects known only by their dynamic type (scene components, parts of
-// instantiated templates): each injectable class registers its injector once.
 #include "di/InjectorRegistry.h"
 
 #include <unordered_map>

@@ -1,5 +1,3 @@
-// Filters: the live set of entities that carry every included component type and no excluded
-// one, kept up to date by the world and iterated through per-loop snapshots.
 #include "ecs/Filter.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// Ordered lists of systems: each Run runs them in the order they were added, then deletes the
-// list's one-frame component types from every entity.
 #include "ecs/SystemList.h"
 
 namespace ecs {

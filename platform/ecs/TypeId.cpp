@@ -1,5 +1,3 @@
-// Dense numbers for component types, handed out on first use, so pools and filters are
-// found by array index instead of by name or hash.
 #include "ecs/TypeId.h"
 
 #include <atomic>

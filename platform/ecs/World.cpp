@@ -1,5 +1,3 @@
-// The world: entity slots with generations, one pool per component type, and the filters,
-// which it keeps up to date on every structural change.
 #include "ecs/World.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// Work that must happen before the process ends (saving), run by the front end as it closes,
-// and the stop signals that ask it to close.
 #include "engine/QuitHandlers.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The game-wide event hub: the level's life events (start, win, loss, restart...) go through it.
-// A single instance, found in the scene on first use or made then and kept across loads.
 #include "Korvane/Scripts/Communicator.h"
 
 #include <limits>

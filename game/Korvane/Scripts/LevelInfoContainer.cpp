@@ -1,5 +1,3 @@
-// The level template's own counters (level number, place in the loop of levels, level starts,
-// loops), kept in the preference store, and the hub's events passed on to the level analytics.
 #include "Korvane/Scripts/LevelInfoContainer.h"
 
 #include <limits>

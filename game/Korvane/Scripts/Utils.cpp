@@ -1,5 +1,3 @@
-// Small helpers of the level template: shuffled copies of lists and sequences, a vector with
-// another z, and booleans kept in the preference store.
 #include "Korvane/Scripts/Utils.h"
 
 #include "engine/Runtime.h"

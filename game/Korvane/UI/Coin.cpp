@@ -1,5 +1,3 @@
-// One flying coin of a payout: bursts out of the start point, flies to the coin counter's icon
-// and reports its share on arrival. Runs on real time, so coins fly while the game is paused.
 #include "Korvane/UI/Coin.h"
 
 #include <glm/geometric.hpp>

@@ -1,4 +1,3 @@
-// Marks the coin counter's icon, so the punch of arriving coins finds it without an editor link.
 #include "Korvane/UI/CoinBlinker.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Shows a payout of coins as up to 35 coins flying to the coin counter, each paying its share
-// into the saved record on arrival: the run's coins or the bank. One per scene, on a canvas.
 #include "Korvane/UI/CoinsSpawner.h"
 
 #include <algorithm>

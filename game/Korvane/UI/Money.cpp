@@ -1,5 +1,3 @@
-// The template's own coin counter and the punch of the coin icon that every arriving coin plays.
-// One per scene; the game uses only the punch.
 #include "Korvane/UI/Money.h"
 
 #include <stdexcept>

@@ -1,4 +1,3 @@
-// Opens web links from buttons: a configured page, or the game's store page to rate it.
 #include "Scripts/AdsManage/OpenUrl.h"
 
 #include "engine/Log.h"

@@ -1,5 +1,3 @@
-// The boss's attack patterns: made from its variant's skill list when the boss is set up, run
-// one after another in strict list order for as long as the boss lives.
 #include "Scripts/Boss/BossAbilities.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The boss's body once it exists: takes the scaled parameters, starts its patterns and attack,
-// and halts it for good when its health runs out or the run ends.
 #include "Scripts/Boss/BossBehaviour.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Steps a boss body forward out of an obstacle it keeps running into: while the contact lasts,
-// a jump of a few units ahead every little while, with a flash where it leaves and lands.
 #include "Scripts/Boss/BossTeleporter.h"
 
 #include "engine/Resources.h"

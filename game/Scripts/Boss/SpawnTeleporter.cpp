@@ -1,5 +1,3 @@
-// Moves a boss body forward when it appears inside a placed obstacle's trigger, so it never
-// starts stuck in one.
 #include "Scripts/Boss/SpawnTeleporter.h"
 
 #include "engine/Resources.h"

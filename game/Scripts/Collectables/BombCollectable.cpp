@@ -1,4 +1,3 @@
-// A bomb on the ground: every live enemy dies, the screen flashes and new waves wait a while.
 #include "Scripts/Collectables/BombCollectable.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// A chest on the ground: taken right by the hero, it opens the chest screen.
 #include "Scripts/Collectables/ChestCollectable.h"
 
 #include "engine/Resources.h"

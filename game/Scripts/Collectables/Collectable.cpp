@@ -1,5 +1,3 @@
-// The base of every pick-up on the ground: its spin and pop-in, its count among the visible
-// pick-ups, the lift and flight to the hero once collected, and the use each kind makes of it.
 #include "Scripts/Collectables/Collectable.h"
 
 #include <algorithm>

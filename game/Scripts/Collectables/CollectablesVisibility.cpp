@@ -1,5 +1,3 @@
-// Sits on a pick-up's renderer and reports it entering and leaving the camera's view, so the
-// spawner knows how many of each kind the player can see.
 #include "Scripts/Collectables/CollectablesVisibility.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// An experience crystal on the ground: the amount it gives, the template and pool it goes back
-// to, and the entity its pool spins it with. Left by dead enemies and the chest screen.
 #include "Scripts/Collectables/ExperienceCollectable.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// A freeze on the ground: every live enemy stands still for a while and new waves wait.
 #include "Scripts/Collectables/FreezeCollectable.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// A heal on the ground: hit points back, up to the maximum, more with the health bonus.
 #include "Scripts/Collectables/HealCollectable.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-// A magnet on the ground: every crystal and coin lying about flies to the hero.
 #include "Scripts/Collectables/MagnetCollectable.h"
 
 #include <vector>

@@ -1,5 +1,3 @@
-// A coin or a coin bag on the ground: its amount flies to the coin counter and is added to
-// the run's coins.
 #include "Scripts/Collectables/MoneyCollectables.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Owns the combat world and its two system lists: the frame list and the physics-step list.
-// The one object the container ticks, once per frame and once per physics step.
 #include "Scripts/Ecs/EcsStartup.h"
 
 #include <stdexcept>

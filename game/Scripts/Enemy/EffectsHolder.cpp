@@ -1,5 +1,3 @@
-// The skill effects on one enemy, at most one of each class: a new one replaces the old.
-// Effects are made under the enemy with its parts filled in, and destroyed when they end.
 #include "Scripts/Enemy/EffectsHolder.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The bridge from an enemy body to its animator: the triggers the combat world sets and the
-// animation events the clips raise, and the animator entry on the body's entity.
 #include "Scripts/Enemy/EnemyAnimations.h"
 
 #include <stdexcept>

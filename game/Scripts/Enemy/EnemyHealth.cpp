@@ -1,5 +1,3 @@
-// An enemy's or the boss's health: takes the damage the combat world deals, flashes when hit,
-// and carries the bomb pick-up's kill.
 #include "Scripts/Enemy/EnemyHealth.h"
 
 #include <algorithm>

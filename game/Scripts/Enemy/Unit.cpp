@@ -1,5 +1,3 @@
-// An enemy body as the hero's target and as a pooled object: it is taken from the enemy pool,
-// given its spawn parameters, and on death leaves its crystal and goes back to the pool.
 #include "Scripts/Enemy/Unit.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The visual effects' data asset ("FX/FX Container"): the effect template of each kind.
-// The effects pool makes its effects from it.
 #include "Scripts/FX/FXContainer.h"
 
 #include <string>

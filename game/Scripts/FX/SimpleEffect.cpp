@@ -1,5 +1,3 @@
-// A pooled particle effect shown on a body: attached to it at the body's x and z and played,
-// then stopped and detached when it goes back to the effect pool.
 #include "Scripts/FX/SimpleEffect.h"
 
 #include "engine/Particles.h"

@@ -1,5 +1,3 @@
-// The installer of the gameplay services: core, combat and skill services, the skill
-// panel and three objects already in the game scene.
 #include "Scripts/Infrastructure/BootstrapInstaller.h"
 
 #include "di/EngineBridge.h"

@@ -1,5 +1,3 @@
-// The game scene's composition root: runs the scene's installers in their order, builds
-// the container for the scene and passes the frame loop's ticks on to it.
 #include "Scripts/Infrastructure/SceneContext.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The installer of the joystick input, the screens made from stored templates, the
-// panels taken from them, the camera found in the scene and the screen services.
 #include "Scripts/Infrastructure/UiInstaller.h"
 
 #include <string>

@@ -1,4 +1,3 @@
-// Marks the point of the hero that enemy attacks aim at.
 #include "Scripts/Player/AttackCollector.h"
 
 #include "engine/Resources.h"

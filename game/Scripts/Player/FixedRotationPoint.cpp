@@ -1,5 +1,3 @@
-// A point that follows the hero's position but not its turning: spheres and auras of skills
-// sit under it.
 #include "Scripts/Player/FixedRotationPoint.h"
 
 #include "engine/Math.h"

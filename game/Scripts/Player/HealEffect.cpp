@@ -1,4 +1,3 @@
-// The hero's heal particle, played with every heal text.
 #include "Scripts/Player/HealEffect.h"
 
 #include "engine/Fields.h"

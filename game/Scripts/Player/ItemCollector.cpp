@@ -1,5 +1,3 @@
-// Collects the pick-ups within the hero's collect radius every physics step (chests only when
-// the hero is right by them), and those on the bonus layer close by.
 #include "Scripts/Player/ItemCollector.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The hero's push-back explosion: a shock sphere around the hero that throws the creeps back.
-// Registers itself with the hero factory when injected.
 #include "Scripts/Player/LevelUpExplosion.h"
 
 #include <stdexcept>

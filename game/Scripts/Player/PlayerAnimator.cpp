@@ -1,4 +1,3 @@
-// The hero's animator parameters: its speed every frame and the death.
 #include "Scripts/Player/PlayerAnimator.h"
 
 #include "engine/Animator.h"

@@ -1,5 +1,3 @@
-// The hero's material colours: a short flash when hit that fades back to the base colour, and
-// the rage tint that the flash then fades back to.
 #include "Scripts/Player/PlayerBlinker.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// Switches the hero on for a run and off outside it: its character controller and its damage
-// intake together.
 #include "Scripts/Player/PlayerDisabler.h"
 
 #include "engine/Resources.h"

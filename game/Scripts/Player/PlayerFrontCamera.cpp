@@ -1,5 +1,3 @@
-// The camera that shows the hero from the front on the hero-choice screen: while it is on, its
-// rig outranks the follow camera.
 #include "Scripts/Player/PlayerFrontCamera.h"
 
 #include <stdexcept>

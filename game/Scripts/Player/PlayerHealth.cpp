@@ -1,5 +1,3 @@
-// The hero's health: damage through armour, the second chance, the fall to zero that opens the
-// revive offer, the final death and the short immunity after a revive.
 #include "Scripts/Player/PlayerHealth.h"
 
 #include <algorithm>

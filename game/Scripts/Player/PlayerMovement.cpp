@@ -1,5 +1,3 @@
-// Joystick to motion: the shaped stick axes go to the hero's character controller every frame,
-// whose top speed follows the Speed statistic.
 #include "Scripts/Player/PlayerMovement.h"
 
 #include <cmath>

@@ -1,5 +1,3 @@
-// A ranged enemy's shot: switching its object on launches it in a straight line at where its
-// target stood, it reports the first solid body it touches and ends there, or when its time runs out.
 #include "Scripts/Projectilles/EffectProjectile.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// The root under which skills, buddies and bosses place what they spawn, so that all of it can
-// be cleared away at once.
 #include "Scripts/Projectilles/ProjectilesParent.h"
 
 #include "engine/Resources.h"

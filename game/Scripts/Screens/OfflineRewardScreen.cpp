@@ -1,5 +1,3 @@
-// The offline reward: coins for the time the player was away (over 15 minutes, growing until
-// three hours), taken as they are or multiplied by a rewarded video. Enabled once at start.
 #include "Scripts/Screens/OfflineRewardScreen.h"
 
 #include <algorithm>

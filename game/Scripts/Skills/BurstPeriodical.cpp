@@ -1,5 +1,3 @@
-// The base of skills that fire bursts on a cooldown: a burst is a routine of shots a delay
-// apart, its count read anew before every shot; the cooldown starts only once a burst has ended.
 #include "Scripts/Skills/BurstPeriodical.h"
 
 namespace Skills {

@@ -1,5 +1,3 @@
-// A status effect that a skill puts on one enemy (burning, freezing, pulling...), run by the
-// enemy's effects holder, which fills in the enemy's parts before starting it.
 #include "Scripts/Skills/Effect.h"
 
 #include "Scripts/Enemy/EntityHolder.h"

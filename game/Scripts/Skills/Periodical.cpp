@@ -1,5 +1,3 @@
-// The base of skills that fire on a cooldown: a routine tries to fire, retries at the end of
-// every frame until it can, then counts the cooldown down in game time and tries again.
 #include "Scripts/Skills/Periodical.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The base of every hero skill (passive boosts, weapons, areas): its data, its reactive level,
-// the hero statistics it reads and the helpers that recompute its values when they change.
 #include "Scripts/Skills/Skill.h"
 
 #include <stdexcept>

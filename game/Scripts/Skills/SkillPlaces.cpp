@@ -1,5 +1,3 @@
-// Where the skills put what they make: around the hero (following it, unrotated) or in the
-// projectiles container (staying where it was made).
 #include "Scripts/Skills/SkillPlaces.h"
 
 #include <stdexcept>

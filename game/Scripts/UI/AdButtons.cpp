@@ -1,5 +1,3 @@
-// The one video-multiplier button (x3, x5 or x7) a reward screen offers once a rewarded video
-// is loaded; the more offered videos the player let pass, the bigger the multiplier.
 #include "Scripts/UI/AdButtons.h"
 
 #include "engine/Resources.h"

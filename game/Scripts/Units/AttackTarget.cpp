@@ -1,4 +1,3 @@
-// The hero's nearest enemy, refreshed every frame, for the skills that aim.
 #include "Scripts/Units/AttackTarget.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// Where the hero is, as the enemy side reads it: the transform on the hero's entity, the first
-// with the hero flag and a transform, as the combat systems find it. Null while no hero exists.
 #include "Scripts/Units/Hero.h"
 
 #include "ecs/Ecs.h"

@@ -1,5 +1,3 @@
-// One analytics event being put together: its kind and its named parameters in the order they
-// were set, handed to the event-analytics SDK as it is reported.
 #include "Korvane/Scripts/Analytics/AnalyticsEventComposer.h"
 
 #include <algorithm>

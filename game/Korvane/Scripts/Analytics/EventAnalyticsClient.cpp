@@ -1,5 +1,3 @@
-// The event-analytics SDK the running game reports to, as the front end handed it over; one per
-// engine runtime, none in tests that do not give one (their events go nowhere).
 #include "Korvane/Scripts/Analytics/EventAnalyticsClient.h"
 
 #include "engine/Runtime.h"

@@ -1,5 +1,3 @@
-// The level events of the analytics: a level's start and finish, built from the level counters
-// and sent at once, and the answer to the rate-us offer, left in the SDK's buffer.
 #include "Korvane/Scripts/Analytics/LevelAnalyticsAdapter.h"
 
 #include <chrono>

@@ -1,4 +1,3 @@
-// A scene marker of the mediation debugger; it does nothing by itself.
 #include "Korvane/Scripts/Analytics/MeditationDebugger.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// Animators of bodies whose stun ended run again.
 #include "Scripts/Ecs/Animator/AnimatorResumer.h"
 
 #include "engine/Animator.h"

@@ -1,5 +1,3 @@
-// Every fifth frame, the animator's "Speed" follows how fast the body moves; halted bodies'
-// animators wind down to 0.
 #include "Scripts/Ecs/Animator/AnimatorSpeedSystem.h"
 
 #include "engine/Animator.h"

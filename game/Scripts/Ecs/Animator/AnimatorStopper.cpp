@@ -1,4 +1,3 @@
-// Animators of bodies receiving a stun stop, so their clips (and the hits those clips land) wait.
 #include "Scripts/Ecs/Animator/AnimatorStopper.h"
 
 #include "engine/Animator.h"

@@ -1,5 +1,3 @@
-// Melee swings that landed this frame become damage on the hero, if it is still within reach.
-// A stunned enemy keeps its landed swing until the stun ends.
 #include "Scripts/Ecs/Attack/AttackEndDamageCreator.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"

@@ -1,4 +1,3 @@
-// Enemies with the hero within reach start their attack, one at a time each; stunned ones too.
 #include "Scripts/Ecs/Attack/AttackRangeWatcher.h"
 
 #include "Scripts/Ecs/Attack/AttackComponents.h"

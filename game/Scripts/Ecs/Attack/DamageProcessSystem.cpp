@@ -1,5 +1,3 @@
-// This frame's damage requests become the hits to deal, with the hero's critical roll where
-// the request asks for it. Entities not Active (halted bodies) take nothing.
 #include "Scripts/Ecs/Attack/DamageProcessSystem.h"
 
 #include <cstdint>

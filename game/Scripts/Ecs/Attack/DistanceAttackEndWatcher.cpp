@@ -1,5 +1,3 @@
-// Attacks whose animation ended leave the attack state and ask for their movement back.
-// A stunned enemy's attack ends only once the stun is over.
 #include "Scripts/Ecs/Attack/DistanceAttackEndWatcher.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"

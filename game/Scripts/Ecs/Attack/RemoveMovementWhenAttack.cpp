@@ -1,5 +1,3 @@
-// Attacking enemies stop steering. One that throws on the move is steered again later in the
-// same frame, so it keeps chasing while it attacks.
 #include "Scripts/Ecs/Attack/RemoveMovementWhenAttack.h"
 
 #include "Scripts/Ecs/Attack/AttackComponents.h"

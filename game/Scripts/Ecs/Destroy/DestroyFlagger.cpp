@@ -1,5 +1,3 @@
-// First step of the teardown at the end of each frame run: every entity asked to be destroyed
-// is marked as being destroyed now.
 #include "Scripts/Ecs/Destroy/DestroyFlagger.h"
 
 #include "Scripts/Ecs/Destroy/DestroyComponents.h"

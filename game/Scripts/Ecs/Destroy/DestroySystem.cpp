@@ -1,4 +1,3 @@
-// Last step of the teardown: every entity being destroyed goes, with all its components.
 #include "Scripts/Ecs/Destroy/DestroySystem.h"
 
 #include "Scripts/Ecs/Destroy/DestroyComponents.h"

@@ -1,5 +1,3 @@
-// Second step of the teardown: the dependent entities of every entity being destroyed go
-// first, so no pending timer or mover outlives what it works on.
 #include "Scripts/Ecs/Destroy/DestroyableHoldersKiller.h"
 
 #include "Scripts/Ecs/Destroy/DestroyComponents.h"

@@ -1,5 +1,3 @@
-// The one way into the combat world for requests on an entity: damage, damage over time,
-// stuns, visual effects, explosions and pushes.
 #include "Scripts/Ecs/Helper/Extension.h"
 
 #include "engine/Transform.h"

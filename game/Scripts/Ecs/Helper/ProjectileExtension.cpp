@@ -1,6 +1,3 @@
-// The way skills give a pooled projectile object an entity and attach timed behaviour to it: an
-// eased move, a facing point, a return to its pool or a destruction after a time, a contact
-// action. Each timed behaviour is an entity listed on the projectile's, so it dies with it.
 #include "Scripts/Ecs/Helper/ProjectileExtension.h"
 
 #include <algorithm>

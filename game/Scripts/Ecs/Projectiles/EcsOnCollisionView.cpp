@@ -1,5 +1,3 @@
-// The scene side of a pooled projectile: the entity it stands for and what to do with the
-// entity of each body it touches.
 #include "Scripts/Ecs/Projectiles/EcsOnCollisionView.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Every hit is dealt to what takes the entity's damage, and then it is gone: a hit lives only
-// within the frame run that made it.
 #include "Scripts/Ecs/Systems/DamageDealerSystem.h"
 
 #include "Scripts/Ecs/Components/DamageDealer/DamageComponents.h"

@@ -1,5 +1,3 @@
-// Damage over time: each running one counts down and, every cooldown, adds its damage to the
-// entity's damage of this frame, without changing whether that damage may be critical.
 #include "Scripts/Ecs/Systems/DotSystem.h"
 
 #include "engine/Time.h"

@@ -1,5 +1,3 @@
-// Explosion requests become explosion velocity changes of the bodies they were put on.
-// Entities without a rigid body (the hero) are not moved.
 #include "Scripts/Ecs/Systems/ExplosionSystem.h"
 
 #include "physics/Physics.h"

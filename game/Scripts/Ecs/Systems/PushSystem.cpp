@@ -1,5 +1,3 @@
-// Push requests become velocity changes of the bodies they were put on.
-// Entities without a rigid body (the hero) are not moved.
 #include "Scripts/Ecs/Systems/PushSystem.h"
 
 #include "physics/Physics.h"

@@ -1,5 +1,3 @@
-// Every hit about to be dealt shows its floating number a unit above the body, the hero's
-// included.
 #include "Scripts/Ecs/Systems/VFXDamageTextSystem.h"
 
 #include "engine/Transform.h"

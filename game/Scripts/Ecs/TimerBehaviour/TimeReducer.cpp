@@ -1,5 +1,3 @@
-// Counts every timer down by the frame's game time, so timers stand still while the game is
-// paused.
 #include "Scripts/Ecs/TimerBehaviour/TimeReducer.h"
 
 #include "engine/Time.h"

@@ -1,5 +1,3 @@
-// Effect requests become effects shown on their target's body for their time, each request an
-// effect of its own; requests on entities that cannot show effects (the hero) show nothing.
 #include "Scripts/Ecs/VFX/VFXAddSystem.h"
 
 #include <algorithm>

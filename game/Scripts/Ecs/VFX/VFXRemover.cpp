@@ -1,4 +1,3 @@
-// Shown effects whose time is up, or whose body's entity is gone, go back to the effect pool.
 #include "Scripts/Ecs/VFX/VFXRemover.h"
 
 #include "Scripts/Ecs/TimerBehaviour/Timer.h"

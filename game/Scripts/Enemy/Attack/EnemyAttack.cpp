@@ -1,5 +1,3 @@
-// An enemy's attack: its kind, reach and strength, and the entity entry the combat world's
-// attack systems read. Started by the range watcher, played through the body's animations.
 #include "Scripts/Enemy/Attack/EnemyAttack.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The grenade an enemy lobs on the move: it climbs, turns once toward where the hero stood, falls
-// and bursts near the ground, hurting every damageable body inside the burst for a fifth of a second.
 #include "Scripts/Enemy/Attack/EnemyDroneBullet.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// How an enemy body is steered and what it faces, put on its entity when the entity is made;
-// flyers are kept at their flying height.
 #include "Scripts/Enemy/Movement/EnemyMovement.h"
 
 #include <stdexcept>

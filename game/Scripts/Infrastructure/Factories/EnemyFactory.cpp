@@ -1,6 +1,3 @@
-// Keeps the list of everything the hero can target, creates pooled enemies at spawn points
-// just outside the camera's view, answers the skills' nearest-target queries and applies the
-// bomb and freeze pick-ups. Switched on at the hero choice and off when a run is left.
 #include "Scripts/Infrastructure/Factories/EnemyFactory.h"
 
 #include <algorithm>

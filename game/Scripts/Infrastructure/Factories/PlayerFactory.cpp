@@ -1,5 +1,3 @@
-// Creates the hero of the chosen variant and its entity, keeps the handles on it the rest of the
-// game reads, switches it on and off with the game loop and performs its push-back explosion.
 #include "Scripts/Infrastructure/Factories/PlayerFactory.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// One ring of death-particle systems, taken in turn: the oldest is reused even if it still
-// plays, tinted between the dying enemy kind's two colours.
 #include "Scripts/Infrastructure/ObjectPools/EffectsPool.h"
 
 #include <algorithm>

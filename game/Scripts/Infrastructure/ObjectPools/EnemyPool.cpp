@@ -1,5 +1,3 @@
-// The pool of enemy bodies by template: 200 bodies of every enemy kind made through the
-// container at start-up, handed out with a new entity and taken back when they die.
 #include "Scripts/Infrastructure/ObjectPools/EnemyPool.h"
 
 #include <string>

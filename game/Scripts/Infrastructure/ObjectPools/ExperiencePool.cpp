@@ -1,5 +1,3 @@
-// The pool of experience crystals by template: a queue per crystal template, handed out from
-// the front onto the ground and queued at the back again when collected.
 #include "Scripts/Infrastructure/ObjectPools/ExperiencePool.h"
 
 #include "engine/Resources.h"

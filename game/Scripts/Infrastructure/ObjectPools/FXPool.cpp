@@ -1,5 +1,3 @@
-// The pool of visual effects by kind (stun, freeze) for the combat world: MaxEnemiesAmount
-// effects of every kind of the effects container, made when the game scene starts.
 #include "Scripts/Infrastructure/ObjectPools/FXPool.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The game loop: reset, hero choice, run, win or loss, then reset again.
-// Owns one object per state, keyed by type; Enter exits the active state and enters the next.
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"
 
 #include "engine/Runtime.h"

@@ -1,5 +1,3 @@
-// The base of the six game-loop states: holds the machine that owns the state and the
-// game-time timers its steps start, which end only when they fire or the state is gone.
 #include "Scripts/Infrastructure/StateMachine/State.h"
 
 #include <utility>

@@ -1,5 +1,3 @@
-// The shotgun: on every cooldown a fan of bullets from the hero toward the nearest enemy, or
-// in a random direction when there is none.
 #include "Scripts/Skills/Active/ShootGun.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The base of one attack pattern of a boss: its data, the boss's attack it scales, where it puts
-// what it leaves in the world, and the turn the boss's rotation gives it (wait, act, wait).
 #include "Scripts/Skills/BossSkills/BossSkillBehaviour.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// How anything a boss skill throws, drops or swings hurts what it touches: the touched body's
-// entity takes the damage with the hero's critical statistics applied, whoever the body is.
 #include "engine/Engine.h"
 #include "Scripts/Skills/BossSkills/BossSkillHit.h"
 

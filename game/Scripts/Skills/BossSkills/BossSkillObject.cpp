@@ -1,5 +1,3 @@
-// What a boss skill leaves in the world is tied to the skill that made it: it ends once that
-// skill is gone (the boss died, the run ended), so a dead boss's fire never hurts anyone.
 #include "Scripts/Skills/BossSkills/BossSkillObject.h"
 
 #include "engine/SceneManager.h"

@@ -1,5 +1,3 @@
-// A warning mark under something about to fall: it shows as it is made, waits, then drops its
-// object from 10 units above itself; the object removes the mark when it lands.
 #include "Scripts/Skills/BossSkills/DropZone.h"
 
 #include "engine/Fields.h"

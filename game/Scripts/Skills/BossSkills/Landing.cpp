@@ -1,5 +1,3 @@
-// The moment a dropped or thrown boss object lands: its warning mark goes, its falling look
-// gives way to its burst, its collider opens and it grows to its size in a tenth of a second.
 #include "Scripts/Skills/BossSkills/Landing.h"
 
 #include "engine/Renderer.h"

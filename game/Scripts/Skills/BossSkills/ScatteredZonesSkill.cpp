@@ -1,5 +1,3 @@
-// The patterns that mark spots around the hero one after another: the first on the hero, the
-// others 3.5 to 5 units away in directions turned from the hero's facing by shuffled steps.
 #include "Scripts/Skills/BossSkills/ScatteredZonesSkill.h"
 
 #include "engine/Random.h"

@@ -1,6 +1,3 @@
-// A boss's missile: it flies forward ever faster and, while its homing time lasts and it is more
-// than 5 units away, keeps turning toward the hero (at once from 10 units, slower closer in). It
-// ends when it hits, when no camera sees it any more, or after its longest flight.
 #include "Scripts/Skills/BossSkills/SteeringMissile.h"
 
 #include <algorithm>

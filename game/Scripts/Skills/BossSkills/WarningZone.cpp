@@ -1,5 +1,3 @@
-// The look of a boss skill's warning mark on the ground: it fades and grows in, then keeps
-// turning about the vertical until it is removed. All on game time, so a pause freezes it.
 #include "engine/Engine.h"
 #include "Scripts/Skills/BossSkills/WarningZone.h"
 

@@ -1,5 +1,3 @@
-// The rage passive: the more hit points the hero has lost, the stronger its attack, and the
-// deeper its rage tint.
 #include "Scripts/Skills/Passive/Rage.h"
 
 #include <algorithm>

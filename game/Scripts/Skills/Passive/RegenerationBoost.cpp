@@ -1,5 +1,3 @@
-// The regeneration passive: while the hero is wounded (and alive) it heals a share of the
-// maximal hit points, once per delay of game time.
 #include "Scripts/Skills/Passive/RegenerationBoost.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The life-steal passive: critical hits on enemies heal the hero by a share of their damage;
-// the combat world's vampire system chooses the hit and paces the heals.
 #include "Scripts/Skills/Passive/VampireGlasses.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The projectile of the hero's guns: flies to a point in a fixed time along an authored ease,
-// damages the bodies it passes through, pushes creeps back and pierces a set number of them.
 #include "Scripts/Skills/Weapons/Bullet.h"
 
 #include "engine/Handle.h"

@@ -1,5 +1,3 @@
-// The blade of a melee light saber: every body with a combat-world entity that it touches
-// takes a fixed hit, with the hero's modifiers.
 #include "Scripts/Skills/Weapons/LightSaberBehaviour.h"
 
 #include "engine/Resources.h"

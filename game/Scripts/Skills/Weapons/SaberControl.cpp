@@ -1,5 +1,3 @@
-// Switches a light saber's blade and trail together; authored animations call it.
-// Without a trail it does nothing, the blade's collider included.
 #include "Scripts/Skills/Weapons/SaberControl.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Keeps a blade in a hand: every frame it takes the position and rotation of its target.
-// The target is set on the template.
 #include "Scripts/Skills/Weapons/SwordHandFollower.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Stun requests start a stun (the body is held, its timer made) or lengthen a running one to
-// the longer of what is left and what is asked. The timer dies with the stunned entity.
 #include "Scripts/Ecs/Abilities/Stun/StunAddSystem.h"
 
 #include <algorithm>

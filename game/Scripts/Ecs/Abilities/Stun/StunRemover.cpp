@@ -1,5 +1,3 @@
-// Stuns whose time is up end: the timer goes, the animator is to run again and movement is
-// asked back (given once nothing else holds the body).
 #include "Scripts/Ecs/Abilities/Stun/StunRemover.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"

@@ -1,4 +1,3 @@
-// Scene objects whose destruction time is up are destroyed, and their projectile entity torn down.
 #include "Scripts/Ecs/Projectiles/Systems/DelayDestroyTransformSystem.h"
 
 #include "engine/SceneManager.h"

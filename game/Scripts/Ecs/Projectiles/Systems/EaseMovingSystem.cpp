@@ -1,5 +1,3 @@
-// Eased straight moves of projectiles advance on game time; once the time is up the mover keeps
-// its projectile at the end point until the projectile is torn down.
 #include "Scripts/Ecs/Projectiles/Systems/EaseMovingSystem.h"
 
 #include "engine/Time.h"

@@ -1,4 +1,3 @@
-// Projectiles with a point to face turn to it every frame, world up kept up.
 #include "Scripts/Ecs/Projectiles/Systems/LookAtSystem.h"
 
 #include "Scripts/Ecs/Movement/MovementComponents.h"

@@ -1,5 +1,3 @@
-// Projectiles whose return time is up go back to their pool, once, and their entity is torn down at
-// the end of the run; one whose pool has gone is destroyed instead.
 #include "Scripts/Ecs/Projectiles/Systems/ReturnProjectileToPool.h"
 
 #include "engine/SceneManager.h"

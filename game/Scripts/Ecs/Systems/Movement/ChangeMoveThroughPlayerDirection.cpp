@@ -1,5 +1,3 @@
-// Picks a flyer's next pass-through point, beyond the hero on the far side, when the flyer has
-// reached its point or was knocked too far from the hero. So flyers cross the hero back and forth.
 #include "Scripts/Ecs/Systems/Movement/ChangeMoveThroughPlayerDirection.h"
 
 #include "Scripts/Ecs/Flags/Flags.h"

@@ -1,5 +1,3 @@
-// Brings enemies left far behind the hero back to a point ahead of it, the boss included.
-// Runs first in the frame, so the moved enemy steers from its new place in the same frame.
 #include "Scripts/Ecs/Systems/Movement/EnemyOutOfViewWatcher.h"
 
 #include "Scripts/Ecs/Flags/Flags.h"

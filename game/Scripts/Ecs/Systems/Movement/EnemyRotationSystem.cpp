@@ -1,5 +1,3 @@
-// Turns enemies to face the hero; a stunned enemy keeps its facing.
-// Faces in three dimensions, so a raised enemy tilts towards a hero below it.
 #include "Scripts/Ecs/Systems/Movement/EnemyRotationSystem.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"

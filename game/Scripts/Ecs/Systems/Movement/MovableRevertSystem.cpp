@@ -1,5 +1,3 @@
-// Gives movement back to entities that asked for it, once nothing holds them any more.
-// A request made while stunned or attacking waits until both have ended.
 #include "Scripts/Ecs/Systems/Movement/MovableRevertSystem.h"
 
 #include "Scripts/Ecs/Abilities/Stun/StunComponents.h"

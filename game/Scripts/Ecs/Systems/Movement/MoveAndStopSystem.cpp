@@ -1,5 +1,3 @@
-// Steers stoppers at the hero until they are within their stop distance; there they drop their
-// steering, and the body coasts to rest under its drag.
 #include "Scripts/Ecs/Systems/Movement/MoveAndStopSystem.h"
 
 #include "Scripts/Ecs/Flags/Flags.h"

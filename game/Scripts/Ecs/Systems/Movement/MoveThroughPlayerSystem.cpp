@@ -1,5 +1,3 @@
-// Flies flyers straight at their pass-through point by moving the transform itself.
-// Flyers keep their height: the point lies at it.
 #include "Scripts/Ecs/Systems/Movement/MoveThroughPlayerSystem.h"
 
 #include "engine/Time.h"

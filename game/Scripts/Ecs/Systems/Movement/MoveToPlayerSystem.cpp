@@ -1,5 +1,3 @@
-// Steers chasers straight at the hero: the direction and speed the physics step applies.
-// A chaser on top of the hero gets no direction.
 #include "Scripts/Ecs/Systems/Movement/MoveToPlayerSystem.h"
 
 #include "Scripts/Ecs/Flags/Flags.h"

@@ -1,5 +1,3 @@
-// The physics step of steering: movers gain their direction as a velocity change, capped at their
-// speed; held bodies (stunned, attacking, jumping) stand still and are made harder to shove.
 #include "Scripts/Ecs/Systems/Movement/RigidMoveSystem.h"
 
 #include "physics/Physics.h"

@@ -1,5 +1,3 @@
-// Spins pick-ups and crystals about their own axes on game time.
-// Stands still while the game is paused.
 #include "Scripts/Ecs/Systems/Movement/RotationSystem.h"
 
 #include "engine/Renderer.h"

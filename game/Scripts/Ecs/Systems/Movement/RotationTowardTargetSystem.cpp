@@ -1,5 +1,3 @@
-// Turns flyers to face their pass-through point; a stunned flyer keeps its facing.
-// The point may lie below or above, so the flyer may tilt.
 #include "Scripts/Ecs/Systems/Movement/RotationTowardTargetSystem.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// The blast passive: at most once per BoomDelay seconds, the first enemy just hit critically
-// sets off the blast at its position.
 #include "Scripts/Ecs/Systems/Skills/BoomSkillSystem.h"
 
 #include "engine/Time.h"

@@ -1,5 +1,3 @@
-// The hero's damage aura: an enemy that comes within its radius is hit at once, then every
-// aura cooldown while it stays; leaving and coming back hits at once again.
 #include "Scripts/Ecs/Systems/Skills/DamageAuraSystem.h"
 
 #include "engine/Time.h"

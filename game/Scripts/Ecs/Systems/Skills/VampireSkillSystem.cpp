@@ -1,5 +1,3 @@
-// The life-steal passive: at most once per VampireDelay seconds, the first enemy just hit
-// critically heals the hero from that hit's damage.
 #include "Scripts/Ecs/Systems/Skills/VampireSkillSystem.h"
 
 #include "engine/Time.h"

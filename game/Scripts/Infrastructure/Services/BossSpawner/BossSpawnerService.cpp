@@ -1,5 +1,3 @@
-// Brings the level's boss into the world when the level timer runs out, scaled by the level
-// number, with an entity like an enemy's. Reset before every hero choice; stopped when a run is left.
 #include "Scripts/Infrastructure/Services/BossSpawner/BossSpawnerService.h"
 
 #include <algorithm>

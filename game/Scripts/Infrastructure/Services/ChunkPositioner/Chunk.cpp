@@ -1,4 +1,3 @@
-// One square ground tile of the endless floor.
 #include "Scripts/Infrastructure/Services/ChunkPositioner/Chunk.h"
 
 #include <vector>

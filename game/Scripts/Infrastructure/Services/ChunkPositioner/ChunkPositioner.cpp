@@ -1,5 +1,3 @@
-// The endless ground: square tiles of the level's look, from a fixed pool, laid around the tile
-// nearest to the hero every physics step and taken back once they are far behind.
 #include "Scripts/Infrastructure/Services/ChunkPositioner/ChunkPositioner.h"
 
 #include <cmath>

@@ -1,6 +1,3 @@
-// A spawn rule of the pick-up spawner: whether a pick-up of its kind appears at a spawn check,
-// from a start chance, a chance that grows on the rule's own terms, a cap on visible pick-ups
-// of the kind and the kind's cool-down. Authored as a list on the spawner.
 #include "Scripts/Infrastructure/Services/Collectables/CollectableSpawnerEntity.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// Spawns the pick-ups of a run (all kinds but experience crystals) around the hero from its rule
-// list, an extra coin and a chest on their own periods, and keeps the live pick-ups' list.
 #include "Scripts/Infrastructure/Services/Collectables/CollectablesSpawnerService.h"
 
 #include <algorithm>

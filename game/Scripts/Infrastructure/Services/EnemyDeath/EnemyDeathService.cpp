@@ -1,5 +1,3 @@
-// Turns an enemy's death into the kill count, an experience crystal and a tinted death
-// particle, and drops crystals on request. Fills the crystal and particle pools when made.
 #include "Scripts/Infrastructure/Services/EnemyDeath/EnemyDeathService.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// Turns the experience collected during a run into level-ups against a target that triples
-// with every level, handing each level to the level-up queue.
 #include "Scripts/Infrastructure/Services/Experience/ExperienceService.h"
 
 #include "engine/Input.h"

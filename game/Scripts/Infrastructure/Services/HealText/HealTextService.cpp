@@ -1,5 +1,3 @@
-// The heal feedback: the hero's heal particle and a floating number over the hero.
-// Created eagerly with the game scene's container.
 #include "Scripts/Infrastructure/Services/HealText/HealTextService.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// The run's experience record and kill count, kept for the result screens after the run
-// and reset before every hero choice.
 #include "Scripts/Infrastructure/Services/InGameStats/InGameStatsService.h"
 
 

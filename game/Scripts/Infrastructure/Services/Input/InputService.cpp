@@ -1,5 +1,3 @@
-// The joystick input: a component of the joystick screen, read by the hero's movement; the
-// joystick is switched on for the length of a run.
 #include "Scripts/Infrastructure/Services/Input/InputService.h"
 
 #include <stdexcept>

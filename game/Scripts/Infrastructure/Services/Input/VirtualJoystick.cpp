@@ -1,5 +1,3 @@
-// The on-screen joystick of the joystick screen: the stick the player holds, read from the
-// engine's joystick input while the control is switched on, and its press.
 #include "Scripts/Infrastructure/Services/Input/VirtualJoystick.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The level lighting: the scene light is bright for five level numbers, then dim for five.
-// A scene component found in the game scene when the container is built.
 #include "Scripts/Infrastructure/Services/Lightning/LightningService.h"
 
 #include <stdexcept>

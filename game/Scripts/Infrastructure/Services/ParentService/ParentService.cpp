@@ -1,5 +1,3 @@
-// The container under which projectiles, buddies and what bosses spawn are placed; emptied at
-// every hero choice.
 #include "Scripts/Infrastructure/Services/ParentService/ParentService.h"
 
 #include "engine/SceneManager.h"

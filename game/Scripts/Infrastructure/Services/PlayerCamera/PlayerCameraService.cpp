@@ -1,5 +1,3 @@
-// The follow camera of a run: its rig follows the hero and looks at it.
-// A scene component found in the game scene when the container is built.
 #include "Scripts/Infrastructure/Services/PlayerCamera/PlayerCameraService.h"
 
 #include <stdexcept>

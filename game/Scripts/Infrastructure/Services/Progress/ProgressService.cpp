@@ -1,6 +1,3 @@
-// Times a level: the chapter bar, the trophy points and the boss's arrival, and the hero's level
-// with its experience bar. A component on the skill screen's object; switched by the run and
-// reset between runs.
 #include "Scripts/Infrastructure/Services/Progress/ProgressService.h"
 
 #include <algorithm>

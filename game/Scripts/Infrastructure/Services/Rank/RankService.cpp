@@ -1,5 +1,3 @@
-// The rank after a run: computes the new rank and shows it on the leaderboard pop-up.
-// The win and loss states hand it the action to run when the pop-up closes.
 #include "Scripts/Infrastructure/Services/Rank/RankService.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// Writes the saved record when the game quits, so what happened since the last autosave (a
-// reward paid, a run begun) is not lost when the window closes or the process is stopped.
 #include "Scripts/Infrastructure/Services/SaveLoad/SaveOnQuit.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The white full-screen flash of a bomb: the panel fades in and out on real time, so it plays
-// out while the game is paused.
 #include "Scripts/Infrastructure/Services/ScreenExplosion/ExplosionScreen.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The screen flash of a bomb pick-up: passes the request on to the flash screen of the game
-// scene, which registers itself here.
 #include "Scripts/Infrastructure/Services/ScreenExplosion/ScreenExplosionService.h"
 
 #include "Scripts/Infrastructure/Services/ScreenExplosion/ExplosionScreen.h"

@@ -1,5 +1,3 @@
-// Draws the skills offered at each level-up and at the start-of-run pick: one from a list of
-// active skills, one from a list of passives and one from the whole pool, within the hero's slots.
 #include "Scripts/Infrastructure/Services/Skills/SkillChooser.h"
 
 #include <algorithm>

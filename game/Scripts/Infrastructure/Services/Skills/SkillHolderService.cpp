@@ -1,5 +1,3 @@
-// The hero's skills of one run, keyed by their data: creates a picked skill under the hero or
-// raises its level, places buddies, removes skills and starts each run's opening sequence.
 #include "Scripts/Infrastructure/Services/Skills/SkillHolderService.h"
 
 #include <algorithm>

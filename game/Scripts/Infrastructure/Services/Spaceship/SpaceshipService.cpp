@@ -1,5 +1,3 @@
-// The spaceship that descends over the hero after a win.
-// Switched by the win state.
 #include "Scripts/Infrastructure/Services/Spaceship/SpaceshipService.h"
 
 #include "engine/Resources.h"

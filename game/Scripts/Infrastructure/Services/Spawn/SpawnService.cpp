@@ -1,5 +1,3 @@
-// Fills a run with enemies in growing waves: the cap on live enemies and the enemy level rise on
-// their own clocks, and every spawned enemy is scaled by the enemy level and the level number.
 #include "Scripts/Infrastructure/Services/Spawn/SpawnService.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The level-up queue: turns each level the hero reaches into one skill pick, one after another,
-// with the run stopped from the opening of the panel to the last pick of the series.
 #include "Scripts/Infrastructure/Services/Upgrades/UpgradeService.h"
 
 #include <cmath>

@@ -1,5 +1,3 @@
-// Floating numbers over the targets of damage and heals: each kind of number has its own
-// template. Created eagerly with the game scene's container.
 #include "Scripts/Infrastructure/Services/VFXText/VFXTextService.h"
 
 #include <charconv>

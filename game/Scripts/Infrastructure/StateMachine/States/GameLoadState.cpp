@@ -1,5 +1,3 @@
-// The load state: registered with the game loop but entered by nobody.
-// It switches the offline-reward screen on and off.
 #include "Scripts/Infrastructure/StateMachine/States/GameLoadState.h"
 
 #include "Scripts/Screens/OfflineRewardScreen.h"

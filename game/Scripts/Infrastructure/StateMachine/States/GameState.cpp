@@ -1,5 +1,3 @@
-// The run: switches the hero, the spawner, the level timer and the run's screens on,
-// and everything of the run off again when it is left.
 #include "Scripts/Infrastructure/StateMachine/States/GameState.h"
 
 #include "Korvane/Scripts/Communicator.h"

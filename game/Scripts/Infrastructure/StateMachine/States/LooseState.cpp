@@ -1,5 +1,3 @@
-// The loss: the rank pop-up, then the hub's lose event, the loss screen and the saved
-// record's loss.
 #include "Scripts/Infrastructure/StateMachine/States/LooseState.h"
 
 #include "Korvane/Scripts/Communicator.h"

@@ -1,5 +1,3 @@
-// The hero-choice state: clears the last run away and shows the start screen.
-// Leaving it turns the front camera off and pick-up spawning and experience on.
 #include "Scripts/Infrastructure/StateMachine/States/PlayerChooseState.h"
 
 namespace Infrastructure::StateMachine::States {

@@ -1,5 +1,3 @@
-// The reset state: resets every resettable service, then passes on to the hero choice.
-// It is left at once, by its own last step.
 #include "Scripts/Infrastructure/StateMachine/States/ResetState.h"
 
 #include <utility>

@@ -1,5 +1,3 @@
-// The win: the spaceship descends, then the rank pop-up, then the win screen, the saved
-// record's win and the hub's win event.
 #include "Scripts/Infrastructure/StateMachine/States/WinState.h"
 
 #include "Korvane/Scripts/Communicator.h"

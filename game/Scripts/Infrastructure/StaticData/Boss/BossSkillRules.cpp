@@ -1,5 +1,3 @@
-// What a boss skill's behaviour needs of its data, told by the behaviours themselves, so a
-// boss's list is checked when its data loads rather than when the boss first acts.
 #include "Scripts/Infrastructure/StaticData/Boss/BossSkillRules.h"
 
 #include <map>

@@ -1,6 +1,3 @@
-// The trophy road's data: the authored rewards in rising order, then the endless coins. Tells the
-// road screen which rewards lie around a place on the road, and the skill and buddy offers which
-// of their skills the road holds back.
 #include "Scripts/Infrastructure/StaticData/TrophyRoad/TrophyConstructor.h"
 
 #include <algorithm>

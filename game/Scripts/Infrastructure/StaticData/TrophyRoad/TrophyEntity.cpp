@@ -1,5 +1,3 @@
-// One reward on the trophy road and what it gives: a hero variant, a skill (a buddy is a skill
-// too), a skill slot (shown only) or coins, at its place on the road (100 percent a chapter).
 #include "Scripts/Infrastructure/StaticData/TrophyRoad/TrophyEntity.h"
 
 namespace Infrastructure::StaticData {

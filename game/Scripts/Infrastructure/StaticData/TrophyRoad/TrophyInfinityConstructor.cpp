@@ -1,5 +1,3 @@
-// The trophy road past its authored rewards: coins without end, a few rewards a chapter, the
-// amount growing with the place on the road.
 #include "Scripts/Infrastructure/StaticData/TrophyRoad/TrophyInfinityConstructor.h"
 
 namespace Infrastructure::StaticData {

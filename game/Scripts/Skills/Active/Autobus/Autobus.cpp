@@ -1,5 +1,3 @@
-// The bus run: once per cooldown buses cross the arena from random points of a square round the
-// world origin, heading toward where the hero stood, damaging and shoving every enemy they touch.
 #include "Scripts/Skills/Active/Autobus/Autobus.h"
 
 #include <stdexcept>

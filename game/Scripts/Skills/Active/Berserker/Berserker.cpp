@@ -1,6 +1,3 @@
-// The berserker: once per cooldown a timed rise of the hero's attack strength, with a sphere
-// round the hero that stuns the creeps entering it in its first half second. The cooldown starts
-// when the rise has ended.
 #include "Scripts/Skills/Active/Berserker/Berserker.h"
 
 #include "di/InjectorRegistry.h"

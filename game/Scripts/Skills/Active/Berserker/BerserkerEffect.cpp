@@ -1,4 +1,3 @@
-// The berserker sphere's stun on one creep: stunned for the sphere's time, then the effect ends.
 #include "Scripts/Skills/Active/Berserker/BerserkerEffect.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The berserker's stun sphere (also set off by the sphere buddy): sized to its radius, it stuns
-// every creep that enters it in its first half second and goes when its time is over.
 #include "Scripts/Skills/Active/Berserker/BerserkerSphere.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The black holes: a volley spread over one cooldown, each hole drifting toward the nearest
-// enemy on the ground, pulling in the creeps it touches and exploding when its time is over.
 #include "Scripts/Skills/Active/Blackhole/Blackhole.h"
 
 #include <algorithm>

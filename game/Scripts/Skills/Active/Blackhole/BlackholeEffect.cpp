@@ -1,5 +1,3 @@
-// The pull of a black hole on one creep: a long stun, the body lifted and spun round the hole
-// while it drifts, damage over time meanwhile, and the body set back on the ground after.
 #include "Scripts/Skills/Active/Blackhole/BlackholeEffect.h"
 
 #include "engine/Random.h"

@@ -1,6 +1,3 @@
-// One black hole: it grows, drifts toward the nearest enemy on the ground and pulls in the creeps
-// it touches (a boss inside takes damage over time); when its time is over it collapses and
-// explodes, damaging everything inside and hurling the creeps away.
 #include "Scripts/Skills/Active/Blackhole/BlackholeSphere.h"
 
 #include <stdexcept>

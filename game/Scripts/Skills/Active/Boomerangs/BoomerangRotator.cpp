@@ -1,4 +1,3 @@
-// The spin of a boomerang's model about its own axes.
 #include "Scripts/Skills/Active/Boomerangs/BoomerangRotator.h"
 
 #include "engine/Resources.h"

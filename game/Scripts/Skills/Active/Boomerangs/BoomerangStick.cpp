@@ -1,5 +1,3 @@
-// One boomerang: it flies straight to its point, damaging what it touches, turns back there or
-// once it has hit enough enemies, and flies back to its thrower, damaging on the way too.
 #include "Scripts/Skills/Active/Boomerangs/BoomerangStick.h"
 
 #include "engine/Resources.h"

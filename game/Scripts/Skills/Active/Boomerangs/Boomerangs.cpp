@@ -1,5 +1,3 @@
-// The boomerangs: on every cooldown a set thrown one after another to points evenly spaced on a
-// circle round the hero; a new set waits until the last boomerang of the previous one is back.
 #include "Scripts/Skills/Active/Boomerangs/Boomerangs.h"
 
 #include <cmath>

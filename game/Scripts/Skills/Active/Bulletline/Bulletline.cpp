@@ -1,5 +1,3 @@
-// The bullet line: every cooldown a line of bullets one after another, each toward the nearest
-// enemy within the skill radius or else in a random direction, flying the skill radius.
 #include "Scripts/Skills/Active/Bulletline/Bulletline.h"
 
 #include <stdexcept>

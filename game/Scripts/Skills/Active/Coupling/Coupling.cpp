@@ -1,5 +1,3 @@
-// The coupling: every cooldown, with an enemy within reach, a bouncing explosive thrown at the
-// nearest one; it explodes where it lands and hops on, away from the thrower, exploding again.
 #include "Scripts/Skills/Active/Coupling/Coupling.h"
 
 #include "di/InjectorRegistry.h"

@@ -1,5 +1,3 @@
-// The coupling's pull on one creep: it is drawn toward the blast point at once and stunned for
-// the stun's time, after which the effect ends.
 #include "Scripts/Skills/Active/Coupling/CouplingEffect.h"
 
 #include "engine/Fields.h"

@@ -1,6 +1,3 @@
-// The coupling's explosive: it arcs onto its target and explodes, then hops on away from where
-// it was thrown, each hop 2 units shorter, exploding after each; every explosion damages what it
-// reaches for a tenth of a second and pulls and stuns creeps.
 #include "Scripts/Skills/Active/Coupling/CouplingSphere.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The damage aura: a sphere shown around the hero and, on the hero's entity, the aura's damage,
-// radius and tick that the combat world's aura system hits with. It has no cooldown of its own.
 #include "Scripts/Skills/Active/DamageAura/DamageAura.h"
 
 #include <stdexcept>

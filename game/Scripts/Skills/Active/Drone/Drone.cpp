@@ -1,5 +1,3 @@
-// The drone: a drone hovering near its owner fires a burst of missiles every cooldown; each
-// missile flies off sideways, turns toward a ground point near the owner and explodes there.
 #include "Scripts/Skills/Active/Drone/Drone.h"
 
 #include "di/InjectorRegistry.h"

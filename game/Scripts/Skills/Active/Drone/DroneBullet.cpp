@@ -1,5 +1,3 @@
-// A drone missile: it speeds up along its heading, turns toward its ground target once clear
-// of the drone and explodes at the ground, damaging every enemy in the blast for a moment.
 #include "Scripts/Skills/Active/Drone/DroneBullet.h"
 
 #include "engine/Renderer.h"

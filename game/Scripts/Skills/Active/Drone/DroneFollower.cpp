@@ -1,5 +1,3 @@
-// The drone's body: it hovers at a fixed height and, whenever its owner is too far, drifts
-// past it; it goes with its owner.
 #include "Scripts/Skills/Active/Drone/DroneFollower.h"
 
 #include "engine/Resources.h"

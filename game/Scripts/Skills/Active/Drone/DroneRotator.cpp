@@ -1,4 +1,3 @@
-// The drone's hover: its model bobs up and down for ever.
 #include "Scripts/Skills/Active/Drone/DroneRotator.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The freezing arrows: one arrow per cooldown to the next direction of a fan around the hero,
-// flying the skill radius and leaving a trail of freezing spheres.
 #include "Scripts/Skills/Active/FreezeConus/FreezeConus.h"
 
 #include <cmath>

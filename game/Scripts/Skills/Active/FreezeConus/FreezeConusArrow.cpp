@@ -1,5 +1,3 @@
-// A freezing arrow: it flies along the ground to its target and leaves a trail of freezing
-// spheres, a first one shortly after it leaves and a larger one each time it leaves a sphere.
 #include "Scripts/Skills/Active/FreezeConus/FreezeConusArrow.h"
 
 #include "engine/SceneManager.h"

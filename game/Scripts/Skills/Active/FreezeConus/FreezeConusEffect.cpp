@@ -1,5 +1,3 @@
-// The frost on one creep: its particles last the stun's time, and it ends with the stun (never
-// by itself when the stun has no time).
 #include "Scripts/Skills/Active/FreezeConus/FreezeConusEffect.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// One sphere of a freezing arrow's trail: for its half second it damages every enemy that
-// touches it, and stuns and frosts creeps for the stun's time.
 #include "Scripts/Skills/Active/FreezeConus/FreezeSphere.h"
 
 #include "engine/SceneObject.h"

@@ -1,5 +1,3 @@
-// A companion: a physics body that turns to its anchor every step and runs to it, standing
-// still once there.
 #include "Scripts/Skills/Active/FriendshipIsMagic/Friend.h"
 
 #include "engine/Resources.h"

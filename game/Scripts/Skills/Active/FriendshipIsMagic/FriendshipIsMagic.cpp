@@ -1,5 +1,3 @@
-// The companions: one summoned per cooldown, up to a fixed number, each steering toward its own
-// anchor on a circle that follows the hero.
 #include "Scripts/Skills/Active/FriendshipIsMagic/FriendshipIsMagic.h"
 
 #include <cmath>

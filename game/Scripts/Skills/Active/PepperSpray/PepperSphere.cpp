@@ -1,5 +1,3 @@
-// The pepper cloud: it stays where it was sprayed, grows in half a second and, for its whole
-// life, peppers every enemy that walks in (creeps are also stunned).
 #include "Scripts/Skills/Active/PepperSpray/PepperSphere.h"
 
 #include "engine/Particles.h"

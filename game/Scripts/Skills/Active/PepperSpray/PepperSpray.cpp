@@ -1,5 +1,3 @@
-// The pepper skill: on every cooldown a cloud where the hero stands, which stays there and
-// poisons the enemies that walk in.
 #include "Scripts/Skills/Active/PepperSpray/PepperSpray.h"
 
 #include "di/InjectorRegistry.h"

@@ -1,5 +1,3 @@
-// The chain lightning: on every cooldown, while an enemy exists, one spark from the hero that
-// strikes from enemy to enemy.
 #include "Scripts/Skills/Active/Taser/Taser.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The splash of a lightning hit: a small sphere at the struck enemy that grows in 0.2 s and,
-// for its 0.9 s, damages every body with an entity that it touches.
 #include "Scripts/Skills/Active/Taser/TaserSphere.h"
 
 #include "engine/SceneObject.h"

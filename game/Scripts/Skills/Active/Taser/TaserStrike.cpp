@@ -1,5 +1,3 @@
-// A lightning spark: it flies to its target, strikes it (damage, a splash, a stun on creeps) and
-// jumps on to the nearest other enemy until its strikes are used up or no enemy is near.
 #include "Scripts/Skills/Active/Taser/TaserStrike.h"
 
 #include "engine/Particles.h"

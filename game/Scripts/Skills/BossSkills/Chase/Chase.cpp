@@ -1,5 +1,3 @@
-// A chase shot: it flies straight on at 10 units a second and ends on the first body it hurts;
-// one that hurts nobody ends after its longest flight.
 #include "Scripts/Skills/BossSkills/Chase/Chase.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// The boss sends single projectiles out around itself, turning 20° between shots.
 #include "Scripts/Skills/BossSkills/Chase/ChaseSkill.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// The emitter of the chase shots: one every 0.1 s at world headings 0°, 20°, 40°..., whichever
-// way the boss faces; it goes after the last.
 #include "Scripts/Skills/BossSkills/Chase/ChaseZoneDestroyer.h"
 
 #include "engine/SceneManager.h"

@@ -1,4 +1,3 @@
-// The donut a boss holds in view; hidden while its thrown copy flies.
 #include "Scripts/Skills/BossSkills/DonutThrow/BossDonut.h"
 
 #include "engine/Fields.h"

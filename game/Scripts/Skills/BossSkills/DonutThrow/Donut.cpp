@@ -1,5 +1,3 @@
-// The thrown copy of a boss's donut: it arcs onto its mark (the held one hidden meanwhile),
-// removes it, bursts and hurts every body in the burst once during half a second.
 #include "Scripts/Skills/BossSkills/DonutThrow/Donut.h"
 
 #include "engine/Fields.h"

@@ -1,4 +1,3 @@
-// The thrown donut's wobble: every physics step it turns a little more about up and about right.
 #include "Scripts/Skills/BossSkills/DonutThrow/DonutRotation.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// The boss lobs the donut it holds at a spot marked 2.5 units ahead of the hero, where it bursts.
 #include "Scripts/Skills/BossSkills/DonutThrow/DonutThrow.h"
 
 #include "engine/Transform.h"

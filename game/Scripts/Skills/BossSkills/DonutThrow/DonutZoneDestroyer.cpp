@@ -1,5 +1,3 @@
-// Where the boss's donut lands: shown as it is made; half a second after CreateDonut it throws
-// a copy of the held donut at itself.
 #include "Scripts/Skills/BossSkills/DonutThrow/DonutZoneDestroyer.h"
 
 #include "engine/Renderer.h"

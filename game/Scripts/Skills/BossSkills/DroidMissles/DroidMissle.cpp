@@ -1,6 +1,3 @@
-// A missile from a boss's rocket socket: it flies straight out of the socket (moving with the
-// boss) until it may aim, then leaves for the projectiles parent and homes; it never dips below
-// half a unit and always ends on a hit.
 #include "Scripts/Skills/BossSkills/DroidMissles/DroidMissle.h"
 
 #include "engine/Fields.h"

@@ -1,4 +1,3 @@
-// The boss opens its two rocket sockets and fires missiles from them in turn, 0.5 s apart.
 #include "Scripts/Skills/BossSkills/DroidMissles/DroidMissles.h"
 
 #include <vector>

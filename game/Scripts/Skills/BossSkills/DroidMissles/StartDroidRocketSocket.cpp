@@ -1,4 +1,3 @@
-// A rocket socket on a boss's body; launching opens its two doors, which stay open.
 #include "Scripts/Skills/BossSkills/DroidMissles/StartDroidRocketSocket.h"
 
 #include "engine/Fields.h"

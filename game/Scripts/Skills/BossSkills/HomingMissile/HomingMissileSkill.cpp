@@ -1,5 +1,3 @@
-// A homing missile of the boss; a circling one survives its hits and ends only 30 units away
-// from the hero (or as every missile does).
 #include "Scripts/Skills/BossSkills/HomingMissile/HomingMissileSkill.h"
 
 #include "engine/Fields.h"

@@ -1,4 +1,3 @@
-// The boss fires homing missiles from where it stands, one every 0.2 s, each facing the hero.
 #include "Scripts/Skills/BossSkills/HomingMissile/Missile.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// The boss leaps to a point within 1.5 units of the hero, hurting what it touches in the air;
-// its steering stops for the leap and comes back when it lands.
 #include "Scripts/Skills/BossSkills/Jump/JumpSkill.h"
 
 #include "engine/Random.h"

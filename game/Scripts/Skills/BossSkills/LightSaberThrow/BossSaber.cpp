@@ -1,4 +1,3 @@
-// The saber a boss holds in view; hidden while its thrown copy flies.
 #include "Scripts/Skills/BossSkills/LightSaberThrow/BossSaber.h"
 
 #include "engine/Fields.h"

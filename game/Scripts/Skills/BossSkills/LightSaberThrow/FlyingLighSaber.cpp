@@ -1,6 +1,3 @@
-// The boss's thrown saber: it flies at 20 units a second to its mark (at saber height) or until
-// it has cut ten times, removes the mark, and flies back to its thrower; back, the boss holds
-// it again. Every body it enters on the way out or back is cut.
 #include "Scripts/Skills/BossSkills/LightSaberThrow/FlyingLighSaber.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// The boss marks a spot just ahead of the hero and throws its saber there; the saber cuts what
-// it passes and flies back. While it is out, the boss's turns of this skill pass without a throw.
 #include "Scripts/Skills/BossSkills/LightSaberThrow/LightSaberThrow.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// A warning mark that shows only when asked and is removed by whoever asked for it (the
-// thrown saber marks where it will turn).
 #include "Scripts/Skills/BossSkills/LightSaberThrow/SkillPrepareZone.h"
 
 #include "engine/Fields.h"

@@ -1,5 +1,3 @@
-// Poison drops where the boss marks: a mark on the hero, then one every 0.25 s around it, each
-// dropping a puddle that hurts whoever stands in it.
 #include "Scripts/Skills/BossSkills/PoisonPuddle/Poison.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// One poison puddle: it falls onto its mark, removes it and spreads; the last body that stepped
-// in takes a tick at once and one every _dotDelay seconds, until any body steps out.
 #include "Scripts/Skills/BossSkills/PoisonPuddle/PoisonPuddle.h"
 
 #include "engine/Fields.h"

@@ -1,4 +1,3 @@
-// The mark of one poison puddle: shown as it is made, it drops the puddle a second later.
 #include "Scripts/Skills/BossSkills/PoisonPuddle/PoisonPuddleZoneDestroyer.h"
 
 #include "Scripts/Skills/BossSkills/BossSkillObject.h"

@@ -1,5 +1,3 @@
-// A pellet of the boss's fan: it flies to its point (_speedPerUnit seconds a unit) and goes,
-// hurting every body it enters on the way.
 #include "Scripts/Skills/BossSkills/ShotGun/ShotGun.h"
 
 #include "engine/Fields.h"

@@ -1,4 +1,3 @@
-// The boss fires a fan of pellets toward the hero: 0 to 60° to the right, the rest to the left.
 #include "Scripts/Skills/BossSkills/ShotGun/ShotGunSkill.h"
 
 #include "engine/Transform.h"

@@ -1,5 +1,3 @@
-// The emitter of a pellet fan: it sends _amount pellets 30 units out from itself, turned from
-// the hero's direction by k x 120 / _amount degrees (those beyond 60 folded to the left).
 #include "Scripts/Skills/BossSkills/ShotGun/ShotGunZoneDestroyer.h"
 
 #include "engine/SceneManager.h"

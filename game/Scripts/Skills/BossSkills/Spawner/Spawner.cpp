@@ -1,5 +1,3 @@
-// Brings a boss's minions in: enemyCount + 1 enemies of its kind at its spot, each growing from
-// nothing, then goes.
 #include "Scripts/Skills/BossSkills/Spawner/Spawner.h"
 
 #include "engine/SceneManager.h"

@@ -1,5 +1,3 @@
-// The boss calls in minions: three marks near the hero, 0.5 s apart, each bringing enemies in
-// after its delay.
 #include "Scripts/Skills/BossSkills/Spawner/SpawnerSkill.h"
 
 #include "engine/Random.h"

@@ -1,5 +1,3 @@
-// The mark where minions will come: shown as it is made, it places a spawner after its delay
-// and goes.
 #include "Scripts/Skills/BossSkills/Spawner/SpawnerZoneDestroyer.h"
 
 #include "engine/Renderer.h"

@@ -1,4 +1,3 @@
-// One spiral bullet: it hurts every body it enters and flies on.
 #include "Scripts/Skills/BossSkills/SpiralBullets/SpiralBullet.h"
 
 #include "engine/Resources.h"

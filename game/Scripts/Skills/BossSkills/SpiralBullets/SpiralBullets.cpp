@@ -1,5 +1,3 @@
-// The boss releases pairs of bullets around itself at even headings, _delay apart; each pair
-// spins while its two bullets slide apart.
 #include "Scripts/Skills/BossSkills/SpiralBullets/SpiralBullets.h"
 
 #include "engine/Transform.h"

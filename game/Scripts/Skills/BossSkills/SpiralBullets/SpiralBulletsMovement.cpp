@@ -1,5 +1,3 @@
-// A pair of spiral bullets: the pair turns half a round in each of two 2-s loops while its
-// bullets slide apart along its axis, and goes when the second loop ends.
 #include "Scripts/Skills/BossSkills/SpiralBullets/SpiralBulletsMovement.h"
 
 #include "engine/Fields.h"

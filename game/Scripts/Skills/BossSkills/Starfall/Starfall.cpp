@@ -1,5 +1,3 @@
-// One falling star: it drops from above its mark in a second, removes the mark, bursts to its
-// size and hurts every body in the burst once during 0.7 s, then goes a second later.
 #include "Scripts/Skills/BossSkills/Starfall/Starfall.h"
 
 #include "engine/Fields.h"

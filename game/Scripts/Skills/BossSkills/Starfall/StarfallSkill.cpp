@@ -1,5 +1,3 @@
-// Stars fall where the boss marks: a mark on the hero, then one every 0.2 s around it, each
-// dropping an exploding star after its delay.
 #include "Scripts/Skills/BossSkills/Starfall/StarfallSkill.h"
 
 #include "engine/Transform.h"

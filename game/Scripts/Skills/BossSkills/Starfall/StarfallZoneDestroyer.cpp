@@ -1,4 +1,3 @@
-// The mark of one falling star: shown as it is made, it drops the star after its delay.
 #include "Scripts/Skills/BossSkills/Starfall/StarfallZoneDestroyer.h"
 
 #include "Scripts/Skills/BossSkills/BossSkillObject.h"

@@ -1,5 +1,3 @@
-// A boss's stomp: sized by the skill, it hurts every body inside it once during 0.4 s and goes
-// its duration after its window closes.
 #include "Scripts/Skills/BossSkills/Stomp/Stomp.h"
 
 #include "engine/Fields.h"

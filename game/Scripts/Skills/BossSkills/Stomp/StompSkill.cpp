@@ -1,5 +1,3 @@
-// The boss shows a spinning ring around itself and stomps when its warning time is up, hurting
-// everything within the stomp's size.
 #include "Scripts/Skills/BossSkills/Stomp/StompSkill.h"
 
 #include "engine/Renderer.h"

@@ -1,4 +1,3 @@
-// The boss sets itself down within 2 units of the hero at once and stands for half a second.
 #include "Scripts/Skills/BossSkills/Teleport/TeleportSkill.h"
 
 #include "engine/Random.h"

@@ -1,5 +1,3 @@
-// The blast passive: critical hits on enemies set off a blast at the enemy hit, at most once
-// per 0.3 s; the combat world's boom system chooses the hit and paces the blasts.
 #include "Scripts/Skills/Passive/BoomBoost/BoomBoost.h"
 
 #include "di/Di.h"

@@ -1,5 +1,3 @@
-// The luck passive: adds to the hero's current coin-bag chance and critical chance, which the
-// drop roll and the critical roll read as they stand.
 #include "Scripts/Skills/Passive/Boosts/FourLeafClover.h"
 
 #include "di/Di.h"

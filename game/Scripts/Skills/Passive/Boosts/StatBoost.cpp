@@ -1,5 +1,3 @@
-// The passives that raise one statistic of the hero for the rest of the run: each adds its
-// level's modifier to the statistic's upgradable value, and the difference at every level-up.
 #include "Scripts/Skills/Passive/Boosts/StatBoost.h"
 
 #include "Scripts/Infrastructure/Services/Player/PlayerStatsService.h"

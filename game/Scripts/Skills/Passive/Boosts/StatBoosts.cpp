@@ -1,5 +1,3 @@
-// The nine boosts, each naming the statistic it raises (the whole-number projectile count
-// included); templates carry them by these names.
 #include "Scripts/Skills/Passive/Boosts/StatBoosts.h"
 
 #include "di/Di.h"

@@ -1,6 +1,3 @@
-// The passive skill that saves the hero once: the lethal hit is ignored, the hero comes back at
-// half the maximal hit points, a shock sphere stuns and throws back the creeps around, and the
-// skill removes itself.
 #include "Scripts/Skills/Passive/SecondChance/SecondChance.h"
 
 #include "di/Di.h"

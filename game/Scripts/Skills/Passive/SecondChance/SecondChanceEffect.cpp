@@ -1,5 +1,3 @@
-// What the shock sphere does to a creep: a stun with its visual effect, then a throw away from
-// the sphere's centre, then the rest of the stun.
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceEffect.h"
 
 #include "physics/RigidBody.h"

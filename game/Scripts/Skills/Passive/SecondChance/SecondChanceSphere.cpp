@@ -1,5 +1,3 @@
-// The shock sphere of the second chance and of the hero's push-back explosion: it grows to its
-// radius in a tenth of a second, throws back every creep it touches meanwhile, and goes.
 #include "Scripts/Skills/Passive/SecondChance/SecondChanceSphere.h"
 
 #include "engine/Fields.h"

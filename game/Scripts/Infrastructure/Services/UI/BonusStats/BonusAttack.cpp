@@ -1,4 +1,3 @@
-// The bonus-statistics row of the hero's attack strength: each level adds to it at every run start.
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusAttack.h"
 
 #include "engine/Resources.h"

@@ -1,4 +1,3 @@
-// The bonus-statistics row of the hero's maximal health: each level adds to it at every run start.
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusHealth.h"
 
 #include "engine/Resources.h"

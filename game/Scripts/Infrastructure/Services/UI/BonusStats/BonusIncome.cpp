@@ -1,4 +1,3 @@
-// The bonus-statistics row of the offline income: its level sets what the offline reward pays.
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusIncome.h"
 
 #include <cstdio>

@@ -1,5 +1,3 @@
-// One row of the bonus-statistics panel: a permanent statistic bought level by level with coins,
-// or one level for a rewarded video when the coins fall short.
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStat.h"
 
 #include <cmath>

@@ -1,5 +1,3 @@
-// The bonus-statistics panel on the start screen: its rows sell permanent levels of attack,
-// health and offline income. Adds the bought levels to the hero when a run starts.
 #include "Scripts/Infrastructure/Services/UI/BonusStats/BonusStatsService.h"
 
 #include "engine/Log.h"

@@ -1,5 +1,3 @@
-// One card of the chest screen: a skill the hero holds, with its icon on the background of its
-// type.
 #include "Scripts/Infrastructure/Services/UI/Chest/ChestPlate.h"
 
 #include "engine/Resources.h"

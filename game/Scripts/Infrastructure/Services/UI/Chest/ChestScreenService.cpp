@@ -1,7 +1,3 @@
-// The chest screen: a chest picked up in a run stops the game and deals three cards (five after
-// three skipped videos) from the skills the hero holds. A watched video raises each dealt skill
-// by a level; a refusal scatters experience crystals round the hero. Either way the hero's blast
-// goes off and the run resumes on the next touch.
 #include "Scripts/Infrastructure/Services/UI/Chest/ChestScreenService.h"
 
 #include <cmath>

@@ -1,5 +1,3 @@
-// The short notice after a refused chest: it stays while the game is paused and goes once time
-// runs again.
 #include "Scripts/Infrastructure/Services/UI/Chest/CollectYourCrystalsUI.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// The result screens' reward buttons: the run's coins as they are, or multiplied by a
-// rewarded video; either way the game goes back to the hero choice.
 #include "Scripts/Infrastructure/Services/UI/EndGame/EndGameAdButtons.h"
 
 #include <algorithm>

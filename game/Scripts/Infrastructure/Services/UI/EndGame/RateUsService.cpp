@@ -1,5 +1,3 @@
-// The rate-us prompt offered over the start screen after a plain reward claim, at most once
-// every three days, and never again once the player has opened the store page from it.
 #include "Scripts/Infrastructure/Services/UI/EndGame/RateUsService.h"
 
 #include <chrono>

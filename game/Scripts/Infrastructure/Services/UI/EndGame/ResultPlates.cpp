@@ -1,5 +1,3 @@
-// The result screens' plates: bombs used, a progress score, kills, the run's coins and the time
-// played, each filling its text when its screen is shown.
 #include "Scripts/Infrastructure/Services/UI/EndGame/ResultPlates.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The coin count of the saved record: the bank plus the coins of the present run.
-// Made from its stored template when the game scene starts.
 #include "Scripts/Infrastructure/Services/UI/Money/MoneyScreen.h"
 
 #include <string>

@@ -1,5 +1,3 @@
-// The drag hint: it fades in while time stands still after a skill choice or the chest, and
-// fades out once the run goes on.
 #include "Scripts/Infrastructure/Services/UI/Pause/DragToMoveScreenService.h"
 
 #include <cmath>

@@ -1,4 +1,3 @@
-// The pause menu's continue button: time runs again and the menu closes.
 #include "Scripts/Infrastructure/Services/UI/Pause/InternalPauseButton.h"
 
 #include "engine/Resources.h"

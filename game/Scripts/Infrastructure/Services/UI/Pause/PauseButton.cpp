@@ -1,5 +1,3 @@
-// The in-run button that stops time and opens the pause menu. Hidden while a level-up or the
-// buddy offer holds the pause, and when a run is left.
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseButton.h"
 
 #include "engine/Resources.h"

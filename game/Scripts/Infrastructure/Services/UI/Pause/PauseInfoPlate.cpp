@@ -1,5 +1,3 @@
-// One card of the pause menu: a held skill with its level, icon and description, an empty card
-// of a slot type, or a blank place in the grid.
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseInfoPlate.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The pause menu: one card per skill slot of the hero variant, two equally long lists with the
-// places beyond a type's slot count blank, and a link to the privacy policy.
 #include "Scripts/Infrastructure/Services/UI/Pause/PauseMenuService.h"
 
 #include <algorithm>

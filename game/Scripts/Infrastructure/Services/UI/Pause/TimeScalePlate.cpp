@@ -1,5 +1,3 @@
-// The touch area of the tap-to-resume overlay: the joystick's press resumes the run while the
-// overlay is up.
 #include "Scripts/Infrastructure/Services/UI/Pause/TimeScalePlate.h"
 
 #include <stdexcept>

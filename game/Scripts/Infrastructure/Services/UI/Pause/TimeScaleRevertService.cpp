@@ -1,5 +1,3 @@
-// The tap-to-resume overlay: after a skill choice, a revive or the chest screen the run stays
-// stopped until the joystick is pressed.
 #include "Scripts/Infrastructure/Services/UI/Pause/TimeScaleRevertService.h"
 
 #include "engine/Resources.h"

@@ -1,5 +1,3 @@
-// Places the health bar on the screen over the hero each time the bar comes on, and scales it in.
-// The follow camera keeps the hero in one place on the screen, so the bar stays put afterwards.
 #include "Scripts/Infrastructure/Services/UI/PlayerBar/PlayerBarPositioner.h"
 
 #include "di/Di.h"

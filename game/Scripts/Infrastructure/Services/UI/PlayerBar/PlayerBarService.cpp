@@ -1,5 +1,3 @@
-// The hero's health bar: on during a run from a second after its start, its fill the hero's hit
-// points over the maximal hit points.
 #include "Scripts/Infrastructure/Services/UI/PlayerBar/PlayerBarService.h"
 
 #include "engine/Resources.h"

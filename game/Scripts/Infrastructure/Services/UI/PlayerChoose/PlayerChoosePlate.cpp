@@ -1,5 +1,3 @@
-// One card of the hero choice's grid: a variant shown owned (picture, description, maybe the
-// "new" mark) or locked. Clicking an owned card chooses its variant.
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChoosePlate.h"
 
 #include "engine/Resources.h"

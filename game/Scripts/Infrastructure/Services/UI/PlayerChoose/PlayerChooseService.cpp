@@ -1,5 +1,3 @@
-// The start screen: the hero-variant cards and the chosen hero.
-// Shown while the hero-choice state is active.
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/PlayerChooseService.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The start button of the hero-choice screen: enters the run.
-// A child of the start screen's template, injected when the screen is made.
 #include "Scripts/Infrastructure/Services/UI/PlayerChoose/TapToStart.h"
 
 #include "Scripts/Infrastructure/StateMachine/GameLoopStateMachine.h"

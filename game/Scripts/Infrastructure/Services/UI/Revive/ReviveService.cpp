@@ -1,5 +1,3 @@
-// The revive offer shown when the hero's hit points fall to zero: a rewarded video brings the
-// hero back at full health; declining it, or letting the five-second count run out, loses the run.
 #include "Scripts/Infrastructure/Services/UI/Revive/ReviveService.h"
 
 #include <string>

@@ -1,5 +1,3 @@
-// One card of a skill-choice panel: a new skill with its description, or the next level of an
-// owned skill with the statistics that level changes. Clicking it gives the skill to the hero.
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/PanelSkill.h"
 
 #include <stdexcept>

@@ -1,5 +1,3 @@
-// The start-of-run pick: a panel of skill cards shown once for a hero that starts without
-// skills, closing itself at the pick and ending the opening through the level-up queue.
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelFirstTime.h"
 
 #include "engine/Animator.h"

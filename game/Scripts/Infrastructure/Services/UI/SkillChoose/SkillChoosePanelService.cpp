@@ -1,5 +1,3 @@
-// The level-up panel: shows each offer of a series of picks with the level being picked for,
-// refills for the next pending level and closes after the last; parent of the start-of-run panel.
 #include "Scripts/Infrastructure/Services/UI/SkillChoose/SkillChoosePanelService.h"
 
 #include <string>

@@ -1,5 +1,3 @@
-// One slot of the in-run skill strip: free until a skill is set, then the skill's icon, its level
-// and, for skills on a cooldown, an overlay that empties as the cooldown runs.
 #include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillIcon.h"
 
 #include <stdexcept>

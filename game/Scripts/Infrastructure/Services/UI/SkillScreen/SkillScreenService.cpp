@@ -1,5 +1,3 @@
-// The in-run strip of skill slots, active slots first: a slot fills when a skill is taken and is
-// replaced by a free one when the skill is given up. Shown while a run is played.
 #include "Scripts/Infrastructure/Services/UI/SkillScreen/SkillScreenService.h"
 
 #include <algorithm>

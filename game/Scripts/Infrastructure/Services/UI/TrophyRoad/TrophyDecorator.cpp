@@ -1,5 +1,3 @@
-// The look of the trophy road's rewards: the plates' pictures, texts and small icons, and what
-// the three reward screens show. Data asset "TrophyRoad/TrophyDecorator".
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyDecorator.h"
 
 #include <stdexcept>

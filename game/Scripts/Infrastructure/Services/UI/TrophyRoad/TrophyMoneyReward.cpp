@@ -1,5 +1,3 @@
-// The trophy-road reward screen for coins: taken as they are, or doubled or tripled for a
-// rewarded video, and paid with the coin flight. Made from its stored template when first needed.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyMoneyReward.h"
 
 #include "engine/Engine.h"

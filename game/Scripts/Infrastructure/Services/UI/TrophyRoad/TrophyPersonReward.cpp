@@ -1,5 +1,3 @@
-// The trophy-road reward screen for a hero variant: taking it makes the variant the player's.
-// Made from its stored template when first needed.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyPersonReward.h"
 
 #include "engine/Resources.h"

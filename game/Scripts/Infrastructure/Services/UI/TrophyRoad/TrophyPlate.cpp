@@ -1,5 +1,3 @@
-// One reward's plate on the trophy road's bar: placed by its percentage, growing as the marker
-// nears it, faded once collected.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyPlate.h"
 
 #include <algorithm>

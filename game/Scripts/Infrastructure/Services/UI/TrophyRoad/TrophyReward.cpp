@@ -1,5 +1,3 @@
-// What the three trophy reward screens share: the reward shown, its two pictures, and whether
-// the player has taken it. Opening one stops the game until then.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyReward.h"
 
 #include "engine/Engine.h"

@@ -1,6 +1,3 @@
-// The trophy road on the start screen: a bar of reward plates that, on each visit to the hero
-// choice, plays forward from the last collected point to the progress reached, opening a reward
-// screen for every reward it passes and saving after every step.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophyRoadService.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The trophy-road reward screen for a skill: it only tells that the skill can now be offered in
-// runs. Made from its stored template when first needed.
 #include "Scripts/Infrastructure/Services/UI/TrophyRoad/TrophySkillReward.h"
 
 #include "engine/Resources.h"
