@@ -168,6 +168,21 @@ TEST_F(MenuKeysTest, AButtonThatTakesNoClicksOrLiesUnderAnotherIsSkipped) {
     EXPECT_EQ(off + covered, 0);
 }
 
+// A clear hit area over a label is a button the player sees; a faded-out screen's are not.
+TEST_F(MenuKeysTest, AClearHitAreaCountsAndAFadedOutGroupDoesNot) {
+    int clear = 0, faded = 0;
+    SceneObject& panel = MakeCanvas("Panel", 0);
+    SceneObject& gone = MakeBox(panel, "Gone", {0, 0}, {1080, 400});
+    gone.AddComponent<ui::CanvasGroup>().SetAlpha(0);
+    MakeButton(gone, "Faded", {0, 0}, {300, 300}, faded);
+    MakeButton(panel, "Clear", {0, 800}, {300, 300}, clear).object().GetComponent<ui::Image>()->SetAlpha(0);
+    desktop::MenuKeys keys;
+    EXPECT_TRUE(keys.PressNumber(1));
+    EXPECT_FALSE(keys.PressNumber(2));
+    EXPECT_EQ(clear, 1);
+    EXPECT_EQ(faded, 0);
+}
+
 class UiPainterTest : public uitest::UiTest {
 protected:
     UiPainterTest() { TTF_Init(); }
