@@ -11,16 +11,6 @@ const engine::ui::Canvas* RootCanvasOf(const engine::ui::Graphic& g) {
     return canvas ? &canvas->rootCanvas() : nullptr;
 }
 
-// How far the fades around a graphic let it show, whatever its own colour: a clear hit area over a
-// label ("No thanks") is a button the player sees.
-float FadeOf(const engine::ui::Graphic& g) {
-    float alpha = 1;
-    for (const engine::Transform* t = &g.object().transform(); t; t = t->parent())
-        if (auto* group = t->object().GetComponent<engine::ui::CanvasGroup>(); group && group->IsActiveAndEnabled())
-            alpha *= group->alpha();
-    return alpha;
-}
-
 }  // namespace
 
 const std::vector<MenuKeys::Target>& MenuKeys::Targets() {
@@ -30,8 +20,9 @@ const std::vector<MenuKeys::Target>& MenuKeys::Targets() {
     const engine::ui::Canvas* top = nullptr;
     // Painted last is on top: walk from the end, keep the first screen that has a live button.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        // By the fades alone: a clear hit area over a label ("No thanks") is a button the player sees.
+        if (it->fade <= 0.01f) continue;
         const engine::ui::Graphic& g = *it->graphic;
-        if (FadeOf(g) <= 0.01f) continue;
         auto* selectable = g.object().GetComponent<engine::ui::Selectable>();
         if (!selectable || !selectable->IsInteractable()) continue;
         const engine::ui::Canvas* canvas = RootCanvasOf(g);

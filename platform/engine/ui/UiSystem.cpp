@@ -203,7 +203,7 @@ void UiSystem::BuildDrawList(std::vector<DrawItem>& out) {
     out.clear();
     CollectRootCanvases();
     auto visit = [&](Graphic& g, const WalkState& s) {
-        out.push_back({&g, s.frame.rect, s.alpha * g.alpha(), s.sortOrder, s.frame.scale.y});
+        out.push_back({&g, s.frame.rect, s.alpha * g.alpha(), s.sortOrder, s.frame.scale.y, s.alpha});
     };
     for (Canvas* root : roots_) {
         WalkState s;

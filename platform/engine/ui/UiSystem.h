@@ -30,6 +30,7 @@ struct DrawItem {
     float alpha;  // canvas groups' alpha times the graphic's own
     int sortOrder;
     float scale = 1;  // screen pixels per canvas unit here (font sizes are in canvas units)
+    float fade = 1;   // the canvas groups' alpha alone: a clear hit area under a shown group is shown
 };
 
 // Pointer events: Click clicks at once; Down then Up clicks when both land on the same element.
